@@ -1,0 +1,54 @@
+# Morvanetic: `make run` to start the program, `make test` to run every test.
+# Each target installs what is missing first (tools/install-deps.sh).
+
+JOBS     ?= $(shell nproc)
+CMAKE    := cmake
+CTEST    := ctest --output-on-failure -j $(JOBS) --timeout 300
+SAN_ENV  := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps build run test test-plain test-sanitize test-clang bench format clean
+
+all: build
+
+deps:
+	@./tools/install-deps.sh
+
+build/CMakeCache.txt:
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANETIC_WERROR=ON
+
+build: deps build/CMakeCache.txt
+	$(CMAKE) --build build -j $(JOBS)
+
+run: build
+	./build/morvanetic
+
+test: deps
+	$(MAKE) --no-print-directory test-plain test-sanitize test-clang
+
+test-plain: build
+	$(CTEST) --test-dir build
+
+test-sanitize:
+	$(CMAKE) -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMORVANETIC_WERROR=ON -DMORVANETIC_SANITIZE=ON
+	$(CMAKE) --build build-asan -j $(JOBS)
+	$(SAN_ENV) $(CTEST) --test-dir build-asan
+
+# clang sees the Qt-free code too, so its warnings show from the start.
+test-clang:
+	$(CMAKE) -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	    -DMORVANETIC_WERROR=ON -DMORVANETIC_WITH_QT=OFF
+	$(CMAKE) --build build-clang -j $(JOBS)
+	$(CTEST) --test-dir build-clang
+
+bench: deps
+	$(CMAKE) -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVANETIC_BENCH=ON -DMORVANETIC_TESTS=OFF
+	$(CMAKE) --build build-release -j $(JOBS)
+	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan build-clang build-release

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The display formats of the window's numbers and their read-back, always
+// with a full stop, whatever the process's C locale says.
+
+// As C's "%d".
+std::string FormatInteger(int value);
+// As C's "%.*g" with precision 15.
+std::string FormatReal(double value);
+
+// The save direction: the text, less surrounding white space, must be wholly
+// one number in C decimal form; an integer must also fit in int.
+std::optional<int> ScanInteger(std::string_view text);
+std::optional<double> ScanReal(std::string_view text);

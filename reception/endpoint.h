@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/winsock.h"
+
+namespace reception {
+
+inline constexpr std::uint16_t kReadingPort = 50001;
+
+// UDP on `port` of every local IPv4 address, non-blocking. Failures are not
+// reported: a socket that could not be made or bound simply never delivers.
+// No address reuse is asked for, so a port held by another process stays
+// theirs.
+winsock::SOCKET OpenEndpoint(std::uint16_t port = kReadingPort);
+void CloseEndpoint(winsock::SOCKET sock);
+
+}  // namespace reception

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "board.h"
+#include "framework/base/winsock.h"
+
+namespace reception {
+
+inline constexpr unsigned kPollTimerId = 12345;
+inline constexpr unsigned kPollPeriodMs = 2000;
+inline constexpr std::size_t kRecvBufSize = 256;
+inline constexpr std::size_t kWorkCopySize = 512;
+
+// Takes at most one waiting datagram and writes it into the board: message
+// and sender always, and the row its code selects. Returns whether the board
+// changed. Never waits.
+bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
+                    std::span<char, kRecvBufSize> recvBuf);
+
+}  // namespace reception

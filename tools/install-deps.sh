@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Morvanetic need on Debian 12,
+# and only what is missing: a machine that has everything is left alone.
+set -euo pipefail
+
+packages=(
+    cmake g++ make pkgconf
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-qpa-plugins qt6-wayland
+    # The dialogs ask for "MS UI Gothic"; IPA P Gothic stands in for it.
+    fonts-ipafont-gothic fontconfig
+    # Locales the conversion tests read from the environment.
+    locales
+    # The smoke test of the real executable runs it on a real X server.
+    xvfb xdotool x11-utils
+    # Second build tree and sanitizer runtimes for clang.
+    clang libclang-rt-14-dev
+)
+# Generated so tests can run the program under Japanese and decimal-comma locales.
+locales_wanted=(ja_JP.UTF-8:ja_JP:UTF-8 ja_JP.EUC-JP:ja_JP:EUC-JP de_DE.UTF-8:de_DE:UTF-8)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    echo "install-deps: installing Debian packages: ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+have_locales=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d '-')
+for entry in "${locales_wanted[@]}"; do
+    IFS=: read -r name input charmap <<<"$entry"
+    normal=$(echo "$name" | tr '[:upper:]' '[:lower:]' | tr -d '-')
+    if ! grep -qx "$normal" <<<"$have_locales"; then
+        echo "install-deps: generating locale $name"
+        as_root localedef -i "$input" -c -f "$charmap" "$name"
+    fi
+done
