@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/dialog_template.h"
+
+// The main window's layout.
+extern const DialogTemplate kMainDialog;

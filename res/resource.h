@@ -1,0 +1,37 @@
+#pragma once
+
+// Identifiers of the program's resources, commands and controls.
+
+// Dialog templates.
+inline constexpr unsigned IDD_ABOUTBOX = 100;
+inline constexpr unsigned IDD_MORVANE_DIALOG = 102;
+
+// Strings.
+inline constexpr unsigned IDS_ABOUTBOX = 101;
+inline constexpr unsigned IDP_SOCKETS_INIT_FAILED = 103;
+
+// Icon and menu.
+inline constexpr unsigned IDR_MAINFRAME = 128;
+inline constexpr unsigned IDR_MENU_CONTEXT = 129;
+
+// Commands. A system-menu command keeps its low four bits clear and stays
+// below the system's own range (0xF000).
+inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+inline constexpr unsigned ID_CONTEXT_ABOUT = 32771;
+
+// Controls of the main window.
+inline constexpr int IDC_EDIT_MESSAGE = 1001;
+inline constexpr int IDC_BUTTON_START = 1005;
+inline constexpr int IDC_STATIC_SENDER = 1006;
+inline constexpr int IDC_STATIC_TEMP1 = 1007;
+inline constexpr int IDC_STATIC_HUMID1 = 1008;
+inline constexpr int IDC_STATIC_PLACE1 = 1011;
+inline constexpr int IDC_STATIC_TIME1 = 1012;
+inline constexpr int IDC_STATIC_PLACE2 = 1015;
+inline constexpr int IDC_STATIC_PLACE3 = 1016;
+inline constexpr int IDC_STATIC_TEMP2 = 1017;
+inline constexpr int IDC_STATIC_HUMID2 = 1018;
+inline constexpr int IDC_STATIC_TIME2 = 1019;
+inline constexpr int IDC_STATIC_TIME3 = 1020;
+inline constexpr int IDC_STATIC_TEMP3 = 1021;
+inline constexpr int IDC_STATIC_HUMID3 = 1022;
