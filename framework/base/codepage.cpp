@@ -1,0 +1,111 @@
+#include "codepage.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+
+struct LocaleDeleter {
+    void operator()(locale_t locale) const { freelocale(locale); }
+};
+using LocaleHandle = std::unique_ptr<std::remove_pointer_t<locale_t>, LocaleDeleter>;
+
+class IconvHandle {
+  public:
+    IconvHandle(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~IconvHandle() {
+        if (IsOpen()) {
+            iconv_close(m_cd);
+        }
+    }
+    IconvHandle(const IconvHandle&) = delete;
+    IconvHandle& operator=(const IconvHandle&) = delete;
+
+    bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return m_cd; }
+
+  private:
+    iconv_t m_cd;
+};
+
+// The character set of the locale the environment names, not that of the
+// process's current locale, which the GUI toolkit sets for its own ends.
+// Empty when the environment names a locale that is not installed.
+std::string EnvironmentCharset() {
+    const LocaleHandle locale(newlocale(LC_CTYPE_MASK, "", nullptr));
+    if (!locale) {
+        return {};
+    }
+    return nl_langinfo_l(CODESET, locale.get());
+}
+
+bool ReadsAsUtf8(std::string_view charset) {
+    // The C and POSIX locales report plain ASCII; text under them is UTF-8
+    // in practice, as desktop toolkits assume, and ASCII is a subset of it.
+    return charset.empty() || charset == "UTF-8" || charset == "ANSI_X3.4-1968";
+}
+
+// A byte that cannot start a character becomes U+FFFD and conversion resumes
+// after it; an incomplete character at the end becomes one U+FFFD.
+std::u16string Convert(iconv_t cd, std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    std::array<char16_t, 256> chunk{};
+    // iconv takes a non-const input pointer but never writes through it.
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    const auto drain = [&](auto&& call) {
+        char* out = reinterpret_cast<char*>(chunk.data());
+        std::size_t outLeft = sizeof chunk;
+        const bool failed = call(&out, &outLeft) == static_cast<std::size_t>(-1);
+        const int error = failed ? errno : 0;
+        text.append(chunk.data(), (sizeof chunk - outLeft) / sizeof(char16_t));
+        return error;
+    };
+    while (inLeft > 0) {
+        const int error = drain([&](char** out, std::size_t* outLeft) {
+            return iconv(cd, &in, &inLeft, out, outLeft);
+        });
+        if (error == 0 || error == E2BIG) {
+            continue;
+        }
+        text.push_back(kReplacement);
+        if (error == EINVAL) {
+            break;
+        }
+        ++in;
+        --inLeft;
+    }
+    // Stateful character sets may owe a final character.
+    drain([&](char** out, std::size_t* outLeft) {
+        return iconv(cd, nullptr, nullptr, out, outLeft);
+    });
+    return text;
+}
+
+}  // namespace
+
+CString ThreadAcpToText(std::string_view bytes) {
+    const std::string charset = EnvironmentCharset();
+    if (ReadsAsUtf8(charset)) {
+        return CString::FromUtf8(bytes);
+    }
+    const IconvHandle cd(kUtf16, charset.c_str());
+    if (!cd.IsOpen()) {
+        // No converter for the locale's character set: UTF-8 is the best guess.
+        return CString::FromUtf8(bytes);
+    }
+    return CString(Convert(cd.get(), bytes));
+}
