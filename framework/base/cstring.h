@@ -5,7 +5,7 @@
 
 // Display text: UTF-16, the form the window's controls hold.
 class CString {
-public:
+  public:
     CString() = default;
     CString(const char16_t* text) : m_text(text) {}  // NOLINT: literals convert implicitly
     CString(std::u16string text) : m_text(std::move(text)) {}  // NOLINT
@@ -21,6 +21,6 @@ public:
 
     friend bool operator==(const CString&, const CString&) = default;
 
-private:
+  private:
     std::u16string m_text;
 };

@@ -13,6 +13,9 @@ std::string FormatInteger(int value);
 std::string FormatReal(double value);
 
 // The save direction: the text, less surrounding white space, must be wholly
-// one number in C decimal form; an integer must also fit in int.
+// one number in C decimal form; an integer must also fit in int. A real beyond
+// the range of a double reads as the largest double of its sign (so that
+// FormatReal(DBL_MAX), which rounds up past it, reads back), below the
+// smallest as zero.
 std::optional<int> ScanInteger(std::string_view text);
 std::optional<double> ScanReal(std::string_view text);

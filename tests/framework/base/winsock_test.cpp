@@ -15,27 +15,14 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/loopback.h"
+
 namespace {
 
 using winsock::INVALID_SOCKET;
 using winsock::SOCKET_ERROR;
 
-sockaddr_in Loopback(std::uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-std::uint16_t LocalPort(int fd) {
-    sockaddr_in local{};
-    socklen_t length = sizeof local;
-    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
-        return 0;
-    }
-    return ntohs(local.sin_port);
-}
+using loopback::LocalPort;
 
 // A receiver made with the calls under test, on 127.0.0.1, and a plain POSIX
 // sender next to it.
@@ -43,11 +30,11 @@ class WinsockCalls : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_NE(receiver, INVALID_SOCKET);
-        ASSERT_EQ(winsock::bind(receiver, Loopback(0)), 0);
+        ASSERT_EQ(winsock::bind(receiver, loopback::Address(0)), 0);
         unsigned long nonBlocking = 1;
         ASSERT_EQ(winsock::ioctlsocket(receiver, FIONBIO, &nonBlocking), 0);
         ASSERT_GE(sender, 0);
-        const sockaddr_in local = Loopback(0);
+        const sockaddr_in local = loopback::Address(0);
         ASSERT_EQ(::bind(sender, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
     }
     void TearDown() override {
@@ -56,7 +43,7 @@ class WinsockCalls : public testing::Test {
     }
 
     void Send(std::string_view payload) const {
-        const sockaddr_in to = Loopback(LocalPort(receiver));
+        const sockaddr_in to = loopback::Address(LocalPort(receiver));
         ASSERT_EQ(::sendto(sender, payload.data(), payload.size(), 0,
                            reinterpret_cast<const sockaddr*>(&to), sizeof to),
                   static_cast<ssize_t>(payload.size()));
@@ -141,7 +128,7 @@ TEST_F(WinsockCalls, SocketIsNotInheritedByChildProcesses) {
 TEST_F(WinsockCalls, BindToATakenPortFails) {
     const winsock::SOCKET second = winsock::socket(AF_INET, SOCK_DGRAM, 0);
     ASSERT_NE(second, INVALID_SOCKET);
-    EXPECT_EQ(winsock::bind(second, Loopback(LocalPort(receiver))), SOCKET_ERROR);
+    EXPECT_EQ(winsock::bind(second, loopback::Address(LocalPort(receiver))), SOCKET_ERROR);
     EXPECT_EQ(winsock::closesocket(second), 0);
 }
 
@@ -163,7 +150,7 @@ TEST(Winsock, CallsOnInvalidSocketFailWithoutTouchingArguments) {
     unsigned long nonBlocking = 1;
 
     EXPECT_EQ(winsock::socket(-1, SOCK_DGRAM, 0), INVALID_SOCKET);
-    EXPECT_EQ(winsock::bind(INVALID_SOCKET, Loopback(0)), SOCKET_ERROR);
+    EXPECT_EQ(winsock::bind(INVALID_SOCKET, loopback::Address(0)), SOCKET_ERROR);
     EXPECT_EQ(winsock::ioctlsocket(INVALID_SOCKET, FIONBIO, &nonBlocking), SOCKET_ERROR);
     EXPECT_EQ(winsock::recvfrom(INVALID_SOCKET, buffer, from), SOCKET_ERROR);
     EXPECT_EQ(winsock::closesocket(INVALID_SOCKET), SOCKET_ERROR);

@@ -1,0 +1,130 @@
+#include "datagram.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "framework/base/numeric_text.h"
+
+namespace reception {
+namespace {
+
+// The C locale's isspace, which atoi and atof skip; never the process's locale.
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t SkipCSpace(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && IsCSpace(text[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && IsDigit(text[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+}  // namespace
+
+Row RowForCode(int code) {
+    switch (code) {
+        case kRow1Code:
+            return Row::One;
+        case kRow2Code:
+            return Row::Two;
+        default:
+            return Row::Three;
+    }
+}
+
+Fields SplitFields(std::string_view text) {
+    Fields fields;
+    std::size_t pos = 0;
+    while (fields.count < fields.field.size()) {
+        pos = text.find_first_not_of(',', pos);
+        if (pos == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(text.find(',', pos), text.size());
+        fields.field[fields.count++] = text.substr(pos, end - pos);
+        pos = end;
+    }
+    return fields;
+}
+
+int ReadInteger(std::string_view field) {
+    std::size_t pos = SkipCSpace(field, 0);
+    bool negative = false;
+    if (pos < field.size() && (field[pos] == '+' || field[pos] == '-')) {
+        negative = field[pos] == '-';
+        ++pos;
+    }
+    // Saturating at 2^31 keeps the arithmetic in range however long the digit
+    // run is, and is still enough to tell INT_MIN from a value below it.
+    constexpr long long kSaturation = -static_cast<long long>(INT_MIN);
+    long long magnitude = 0;
+    for (; pos < field.size() && IsDigit(field[pos]); ++pos) {
+        magnitude = std::min(magnitude * 10 + (field[pos] - '0'), kSaturation);
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+double ReadReal(std::string_view field) {
+    const std::size_t begin = SkipCSpace(field, 0);
+    std::size_t pos = begin;
+    if (pos < field.size() && (field[pos] == '+' || field[pos] == '-')) {
+        ++pos;
+    }
+    const std::size_t intBegin = pos;
+    pos = SkipDigits(field, pos);
+    bool anyDigit = pos > intBegin;
+    if (pos < field.size() && field[pos] == '.') {
+        const std::size_t fracBegin = pos + 1;
+        pos = SkipDigits(field, fracBegin);
+        anyDigit = anyDigit || pos > fracBegin;
+    }
+    if (!anyDigit) {
+        return 0.0;
+    }
+    // An 'e' that no digit follows, with or without a sign, is not part of the
+    // number: "20e" and "20e+" read as 20.
+    if (pos < field.size() && (field[pos] == 'e' || field[pos] == 'E')) {
+        std::size_t expBegin = pos + 1;
+        if (expBegin < field.size() && (field[expBegin] == '+' || field[expBegin] == '-')) {
+            ++expBegin;
+        }
+        const std::size_t expEnd = SkipDigits(field, expBegin);
+        if (expEnd > expBegin) {
+            pos = expEnd;
+        }
+    }
+    // The prefix is one number in C decimal form, which the window's read-back
+    // converts (locale-proof, with the same rule beyond the range of a double),
+    // as atof and the read-back's "%lf" share strtod in C.
+    return ScanReal(field.substr(begin, pos - begin)).value_or(0.0);
+}
+
+std::optional<Reading> DecodeReading(std::string_view text) {
+    const Fields fields = SplitFields(text);
+    if (fields.count < 3) {
+        return std::nullopt;
+    }
+    Reading reading;
+    reading.code = ReadInteger(fields.field[0]);
+    reading.temperature = ReadReal(fields.field[1]);
+    reading.humidity = ReadReal(fields.field[2]);
+    if (fields.count == 4) {
+        reading.time = fields.field[3];
+    }
+    return reading;
+}
+
+}  // namespace reception
