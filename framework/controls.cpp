@@ -1,0 +1,159 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "icon_data.h"
+#include "qt_text.h"
+
+namespace {
+
+// A multi-line edit as the templates mean it: without "want return", Enter
+// (like Esc and Tab) belongs to the dialog; an input limit holds for typing.
+class EditControl final : public QPlainTextEdit {
+  public:
+    EditControl(std::uint32_t style, QWidget* parent)
+        : QPlainTextEdit(parent), m_wantReturn((style & style::ES_WANTRETURN) != 0) {
+        setReadOnly((style & style::ES_READONLY) != 0);
+        if (isReadOnly()) {
+            setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        }
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setTabChangesFocus(true);
+        if ((style & style::WS_BORDER) == 0) {
+            setFrameShape(QFrame::NoFrame);
+        }
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            if (!m_settingText && m_limit > 0 && toPlainText().size() > m_limit) {
+                document()->undo();
+            }
+        });
+    }
+
+    void SetText(const QString& text) {
+        m_settingText = true;
+        setPlainText(text);
+        m_settingText = false;
+    }
+    void SetLimit(int nChars) { m_limit = nChars; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key == Qt::Key_Escape ||
+            (!m_wantReturn && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+  private:
+    bool m_wantReturn;
+    bool m_settingText = false;
+    int m_limit = 0;
+};
+
+// Icons show at the system icon size, from the control's top left corner.
+constexpr int kIconSize = 32;
+
+QWidget* Create(const ControlTemplate& control, QWidget* dialog) {
+    const QString text = ToQString(control.text);
+    switch (control.kind) {
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(text, dialog);
+            button->setDefault((control.style & style::BS_DEFPUSHBUTTON) != 0);
+            return button;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(dialog);
+            // Network text must never become markup, and an ampersand is a
+            // character like any other.
+            label->setTextFormat(Qt::PlainText);
+            label->setText(text);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new EditControl(control.style, dialog);
+            edit->SetText(text);
+            return edit;
+        }
+        case ControlKind::Icon: {
+            auto* icon = new QLabel(dialog);
+            if (HICON handle = LoadIconResource(control.iconId)) {
+                icon->setPixmap(handle->icon.pixmap(kIconSize, kIconSize));
+            }
+            return icon;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* CreateControl(const ControlTemplate& control, const DialogLayout::Placement& placement,
+                       QWidget* dialog) {
+    QWidget* widget = Create(control, dialog);
+    if (control.id != kNoId) {
+        widget->setObjectName(QString::number(control.id));
+    }
+    widget->setFont(placement.font);
+    QRect box = placement.rect;
+    if (control.kind == ControlKind::Icon) {
+        box.setSize(QSize(kIconSize, kIconSize));
+    }
+    widget->setGeometry(box);
+    const bool tabStop = (control.style & style::WS_TABSTOP) != 0;
+    if (control.kind == ControlKind::Label || control.kind == ControlKind::Icon) {
+        widget->setFocusPolicy(Qt::NoFocus);
+    } else {
+        widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    return widget;
+}
+
+QWidget* FindControl(const QWidget* dialog, int id) {
+    return dialog->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+bool HasTabStop(const QWidget* control) {
+    return (control->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+CString ControlText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return FromQString(label->text());
+    }
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
+        return FromQString(edit->toPlainText());
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        return FromQString(button->text());
+    }
+    return {};
+}
+
+void SetControlText(QWidget* control, const CString& text) {
+    if (ControlText(control) == text) {
+        return;
+    }
+    const QString qtext = ToQString(text);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(qtext);
+    } else if (auto* edit = dynamic_cast<EditControl*>(control)) {
+        edit->SetText(qtext);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->setText(qtext);
+    }
+}
+
+void SetControlTextLimit(QWidget* control, int nChars) {
+    if (auto* edit = dynamic_cast<EditControl*>(control)) {
+        edit->SetLimit(nChars);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dialog_layout.h"
+#include "dialog_template.h"
+#include "framework/base/cstring.h"
+
+class QWidget;
+
+// The controls of a dialog template as widgets. A control's object name is
+// its identifier, which is how the layer finds it again.
+
+QWidget* CreateControl(const ControlTemplate& control, const DialogLayout::Placement& placement,
+                       QWidget* dialog);
+// nullptr when the dialog has no such control.
+QWidget* FindControl(const QWidget* dialog, int id);
+// Whether the control takes the focus from the keyboard.
+bool HasTabStop(const QWidget* control);
+
+CString ControlText(const QWidget* control);
+// Leaves the control alone when it already shows the text, so nothing
+// flickers and an edit keeps its selection.
+void SetControlText(QWidget* control, const CString& text);
+// The most characters the user may type into an edit; no effect on others.
+void SetControlTextLimit(QWidget* control, int nChars);

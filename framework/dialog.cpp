@@ -1,0 +1,125 @@
+#include "dialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "controls.h"
+#include "dialog_layout.h"
+#include "dialog_widget.h"
+#include "modal_runs.h"
+#include "qt_text.h"
+#include "resources.h"
+
+namespace {
+
+bool g_anyDialogHasRun = false;
+
+Qt::WindowFlags FlagsFor(const DialogTemplate& dialog, const QWidget* owner) {
+    // A window of its own (with its own taskbar entry) or a dialog over its
+    // owner; either way fixed, with no minimise or maximise box.
+    Qt::WindowFlags flags = (dialog.exStyle & style::WS_EX_APPWINDOW) != 0 || owner == nullptr
+                                ? Qt::Window
+                                : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint;
+    if ((dialog.style & style::WS_CAPTION) == style::WS_CAPTION) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if ((dialog.style & style::WS_SYSMENU) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return flags;
+}
+
+// Over the owner, or on the screen without one. Where the platform places
+// windows itself (Wayland), the request is ignored.
+void Centre(QWidget& widget, const QWidget* owner) {
+    QRect area;
+    if (owner != nullptr) {
+        area = owner->window()->frameGeometry();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    if (area.isValid()) {
+        widget.move(area.center() - widget.rect().center());
+    }
+}
+
+}  // namespace
+
+bool AnyDialogHasRun() {
+    return g_anyDialogHasRun;
+}
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParent)
+    : m_nIDTemplate(nIDTemplate), m_pParent(pParent) {}
+
+CDialog::~CDialog() = default;
+
+INT_PTR CDialog::DoModal() {
+    const DialogTemplate* dialog = FindDialogTemplate(m_nIDTemplate);
+    if (dialog == nullptr) {
+        return -1;
+    }
+    QWidget* owner = m_pParent != nullptr ? m_pParent->GetWidget() : QApplication::activeWindow();
+    const DialogLayout& layout = LayoutFor(*dialog);
+
+    DialogWidget widget(*this, owner, FlagsFor(*dialog, owner));
+    widget.setWindowTitle(ToQString(dialog->caption));
+    widget.setFont(layout.font);
+    widget.setFixedSize(layout.clientSize);
+    QWidget* firstTabStop = nullptr;
+    for (std::size_t i = 0; i < dialog->controls.size(); ++i) {
+        const ControlTemplate& control = dialog->controls[i];
+        QWidget* created = CreateControl(control, layout.controls[i], &widget);
+        if (firstTabStop == nullptr && HasTabStop(created)) {
+            firstTabStop = created;
+        }
+        if (auto* button = qobject_cast<QPushButton*>(created)) {
+            const UINT id = static_cast<UINT>(control.id);
+            QObject::connect(button, &QPushButton::clicked, &widget,
+                             [this, id] { RouteCommand(id); });
+        }
+    }
+
+    Attach(&widget);
+    g_anyDialogHasRun = true;
+    if (OnInitDialog() && firstTabStop != nullptr) {
+        firstTabStop->setFocus(Qt::OtherFocusReason);
+    }
+    Centre(widget, owner);
+    const int result = widget.exec();
+    Detach();
+    return result;
+}
+
+void CDialog::EndDialog(int nResult) {
+    if (auto* dialog = qobject_cast<QDialog*>(GetWidget())) {
+        dialog->done(nResult);
+    }
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+const MessageMap* CDialog::GetMessageMap() const {
+    static constexpr MessageMapEntry kEntries[] = {
+        MapCommand<IDOK, &CDialog::OnOK>(),
+        MapCommand<IDCANCEL, &CDialog::OnCancel>(),
+    };
+    static const MessageMap kMap{CWnd::GetMessageMap(), kEntries};
+    return &kMap;
+}

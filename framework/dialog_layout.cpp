@@ -1,0 +1,135 @@
+#include "dialog_layout.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "qt_text.h"
+
+namespace {
+
+// Dialog fonts are given in points for a 96 dpi screen; the toolkit scales
+// logical pixels for the real one.
+constexpr int kLogicalDpi = 96;
+// The smallest size a static text may shrink to.
+constexpr int kMinTextPixels = 8;
+// Room kept at the right of a text for rendering that lands a pixel wider
+// than measured (another scale factor).
+constexpr qreal kSlack = 1.0;
+
+// Asking for a family that is not installed never fails: fontconfig maps it
+// to a generic family whose Latin letters come from elsewhere and whose
+// Japanese glyphs come from per-glyph fallback. So the substitute is named.
+constexpr const char* kJapaneseGothic[] = {"IPAPGothic", "IPAGothic"};
+
+QFont DialogFont(const DialogTemplate& dialog) {
+    QFont font(ResolveFontFamily(ToQString(dialog.fontFace)));
+    font.setPixelSize(static_cast<int>(std::lround(dialog.pointSize * kLogicalDpi / 72.0)));
+    // Unhinted, a text measures the same at every scale factor.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The width a static text needs, its lines one under the other.
+qreal TextWidth(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    qreal width = 0.0;
+    for (const QString& line : text.split(u'\n')) {
+        const QRectF ink = metrics.boundingRect(line);
+        width = std::max({width, metrics.horizontalAdvance(line), ink.right()});
+    }
+    return width + kSlack;
+}
+
+bool Overlaps(int top, int bottom, const QRect& other) {
+    return other.top() <= bottom && top <= other.bottom();
+}
+
+// The right edge a static text may grow to: short of the nearest control
+// that starts to its right on the same lines, or of the dialog's edge.
+int RoomTo(const QRect& rect, const std::vector<DialogLayout::Placement>& all, int clientWidth) {
+    int limit = clientWidth;
+    for (const DialogLayout::Placement& other : all) {
+        if (other.rect.left() > rect.right() && Overlaps(rect.top(), rect.bottom(), other.rect)) {
+            limit = std::min(limit, other.rect.left() - 1);
+        }
+    }
+    return limit;
+}
+
+// The fonts here run wider than the ones the templates were drawn with. A
+// static text that overflows its box takes free room to its right; only if
+// that is not enough does its font shrink. No control moves.
+void FitStaticTexts(const DialogTemplate& dialog, DialogLayout& layout) {
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ControlTemplate& control = dialog.controls[i];
+        if (control.kind != ControlKind::Label || control.text.empty()) {
+            continue;
+        }
+        DialogLayout::Placement& placement = layout.controls[i];
+        const QString text = ToQString(control.text);
+        const qreal needed = TextWidth(placement.font, text);
+        if (needed <= placement.rect.width()) {
+            continue;
+        }
+        const int room = RoomTo(placement.rect, layout.controls, layout.clientSize.width());
+        placement.rect.setRight(
+            std::min(room, placement.rect.left() + static_cast<int>(std::ceil(needed)) - 1));
+        for (int pixels = placement.font.pixelSize() - 1;
+             pixels >= kMinTextPixels && TextWidth(placement.font, text) > placement.rect.width();
+             --pixels) {
+            placement.font.setPixelSize(pixels);
+        }
+    }
+}
+
+DialogLayout Compute(const DialogTemplate& dialog) {
+    DialogLayout layout;
+    layout.font = DialogFont(dialog);
+    const QFontMetricsF metrics(layout.font);
+    static const QString kLetters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    layout.baseX = static_cast<int>(std::lround(metrics.horizontalAdvance(kLetters) / 52.0));
+    layout.baseY = static_cast<int>(std::lround(metrics.height()));
+    layout.clientSize = layout.ToPixels(0, 0, dialog.cx, dialog.cy).size();
+    for (const ControlTemplate& control : dialog.controls) {
+        layout.controls.push_back(
+            {layout.ToPixels(control.x, control.y, control.cx, control.cy), layout.font});
+    }
+    FitStaticTexts(dialog, layout);
+    return layout;
+}
+
+}  // namespace
+
+QRect DialogLayout::ToPixels(int x, int y, int cx, int cy) const {
+    // Each edge converts on its own, rounded to nearest, so neighbours that
+    // meet in units meet in pixels.
+    const auto px = [this](int units) { return (units * baseX + 2) / 4; };
+    const auto py = [this](int units) { return (units * baseY + 4) / 8; };
+    return QRect(QPoint(px(x), py(y)), QPoint(px(x + cx) - 1, py(y + cy) - 1));
+}
+
+const DialogLayout& LayoutFor(const DialogTemplate& dialog) {
+    static std::map<const DialogTemplate*, const DialogLayout> cache;
+    auto found = cache.find(&dialog);
+    if (found == cache.end()) {
+        found = cache.emplace(&dialog, Compute(dialog)).first;
+    }
+    return found->second;
+}
+
+QString ResolveFontFamily(const QString& face) {
+    if (QFontDatabase::hasFamily(face)) {
+        return face;
+    }
+    for (const char* family : kJapaneseGothic) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            return QString::fromLatin1(family);
+        }
+    }
+    return face;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <vector>
+
+#include "dialog_template.h"
+
+// Where a dialog template's controls go in pixels, with the font it names
+// resolved to one this machine has.
+struct DialogLayout {
+    QFont font;     // the template's font, resolved
+    int baseX = 0;  // dialog base units of that font, pixels
+    int baseY = 0;
+    QSize clientSize;
+
+    struct Placement {
+        QRect rect;
+        QFont font;
+    };
+    std::vector<Placement> controls;  // in template order
+
+    QRect ToPixels(int x, int y, int cx, int cy) const;
+};
+
+// Computed once per template and kept.
+const DialogLayout& LayoutFor(const DialogTemplate& dialog);
+
+// The family a template's face name gets here: the face itself when
+// installed, else a Japanese Gothic that Debian ships.
+QString ResolveFontFamily(const QString& face);

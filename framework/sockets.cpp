@@ -1,0 +1,5 @@
+#include "sockets.h"
+
+bool AfxSocketInit() {
+    return true;
+}
