@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "controls.h"
 #include "dialog_layout.h"
@@ -31,8 +32,9 @@ Qt::WindowFlags FlagsFor(const DialogTemplate& dialog, const QWidget* owner) {
     return flags;
 }
 
-// Over the owner, or on the screen without one. Where the platform places
-// windows itself (Wayland), the request is ignored.
+// Over the owner, or on the screen without one: the frame's centre on the
+// area's. Where the platform places windows itself (Wayland), the request is
+// ignored.
 void Centre(QWidget& widget, const QWidget* owner) {
     QRect area;
     if (owner != nullptr) {
@@ -40,9 +42,16 @@ void Centre(QWidget& widget, const QWidget* owner) {
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
     }
-    if (area.isValid()) {
-        widget.move(area.center() - widget.rect().center());
+    if (!area.isValid()) {
+        return;
     }
+    // The frame is known once the native window exists; where the window
+    // manager adds it later, the margins are zero here.
+    widget.winId();
+    const QMargins frame =
+        widget.windowHandle() != nullptr ? widget.windowHandle()->frameMargins() : QMargins();
+    const QRect frameRect = QRect(QPoint(), widget.size()).marginsAdded(frame);
+    widget.move(area.center() - frameRect.center() + frameRect.topLeft());
 }
 
 }  // namespace
