@@ -8,7 +8,7 @@ SAN_ENV  := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run test test-plain test-sanitize test-clang bench format clean
+.PHONY: all deps build run test test-plain test-sanitize test-clang bench screenshot format clean
 
 all: build
 
@@ -46,6 +46,10 @@ bench: deps
 	$(CMAKE) -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVANETIC_BENCH=ON -DMORVANETIC_TESTS=OFF
 	$(CMAKE) --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# The README's picture: the real window, headless, after three readings.
+screenshot: build
+	bash tools/screenshot.sh build docs/window.png
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,0 +1,44 @@
+#include "morvane_app.h"
+
+#include "framework/message_box.h"
+#include "framework/platform_calls.h"
+#include "framework/sockets.h"
+#include "reception/endpoint.h"
+#include "res/resource.h"
+#include "ui/morvane_dlg.h"
+
+bool CMorvaneApp::InitInstance() {
+    INITCOMMONCONTROLSEX commonControls{};
+    commonControls.dwSize = sizeof(commonControls);
+    static_assert(sizeof(commonControls) == 8);
+    commonControls.dwICC = ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&commonControls);
+
+    CWinApp::InitInstance();
+
+    if (!AfxSocketInit()) {
+        AfxMessageBox(IDP_SOCKETS_INIT_FAILED, MB_OK);
+        return false;
+    }
+
+    AfxEnableControlContainer();
+    SetRegistryKey(u"アプリケーション ウィザードで生成されたローカル アプリケーション");
+
+    // A port that cannot be bound is not reported: the window opens anyway
+    // and simply never shows a reading.
+    const winsock::SOCKET sock = reception::OpenEndpoint();
+    CMorvaneDlg dlg(nullptr, sock);
+    dlg.DoModal();
+    reception::CloseEndpoint(sock);
+
+    // The window was the program: end without a message loop.
+    return false;
+}
+
+const MessageMap* CMorvaneApp::GetMessageMap() const {
+    static constexpr MessageMapEntry kEntries[] = {
+        MapCommand<ID_HELP, &CWinApp::OnHelp>(),
+    };
+    static const MessageMap kMap{CWinApp::GetMessageMap(), kEntries};
+    return &kMap;
+}

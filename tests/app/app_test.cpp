@@ -1,0 +1,115 @@
+#include "app/morvane_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTest>
+#include <QThread>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "reception/endpoint.h"
+#include "tests/support/loopback.h"
+#include "tests/ui/main_window.h"
+
+namespace main_window {
+namespace {
+
+constexpr const char* kReading = "1000,23.5,45,10:15";
+
+// Whether this process could bind the reading port right now.
+bool ReadingPortIsFree() {
+    const winsock::SOCKET probe = reception::OpenEndpoint(reception::kReadingPort);
+    const bool bound = loopback::LocalPort(probe) == reception::kReadingPort;
+    reception::CloseEndpoint(probe);
+    return bound;
+}
+
+// Ticks until the first row shows the reading, a bounded number of times:
+// the datagram may still be on its way through the loopback interface.
+void TickUntilRowOneShows(QWidget& window, const std::string& code) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Tick(window);
+        if (ControlText(window, kRows[0].place) == code) {
+            return;
+        }
+        QThread::msleep(10);
+    }
+    ADD_FAILURE() << "the reading never showed";
+}
+
+struct CloseCase {
+    const char* name;
+    std::function<void(QWidget&)> close;
+};
+
+const CloseCase kCloseCases[] = {
+    {"Ok", [](QWidget& window) { Click(window, IDOK); }},
+    {"Escape", [](QWidget& window) { QTest::keyClick(window.focusWidget(), Qt::Key_Escape); }},
+};
+
+void PrintTo(const CloseCase& tested, std::ostream* os) {
+    *os << tested.name;
+}
+
+class ProgramLife : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindow) {
+    if (!ReadingPortIsFree()) {
+        GTEST_SKIP() << "another program holds UDP port " << reception::kReadingPort;
+    }
+    CMorvaneApp app;
+    const loopback::Sender sender;
+    ASSERT_TRUE(sender.IsOpen());
+    bool sawWindow = false;
+    const Watchdog watchdog;
+    const InModalLoop inWindow([&](QWidget& window) {
+        sawWindow = IsMainWindow(&window);
+        ASSERT_TRUE(sawWindow);
+        EXPECT_FALSE(ReadingPortIsFree()) << "the program holds the port while its window is open";
+        Click(window, IDC_BUTTON_START);
+        ASSERT_TRUE(sender.SendTo(reception::kReadingPort, kReading));
+        TickUntilRowOneShows(window, "1000");
+        EXPECT_EQ(ControlText(window, kMessage), kReading);
+        GetParam().close(window);
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_FALSE(app.InitInstance()) << "the program ends without a message loop";
+    EXPECT_TRUE(sawWindow);
+    EXPECT_TRUE(ReadingPortIsFree()) << "the socket is closed once the window has closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedBy, ProgramLife, testing::ValuesIn(kCloseCases), CaseName());
+
+TEST(ProgramOnATakenPort, OpensTheWindowWhichNeverShowsAReading) {
+    const winsock::SOCKET holder = reception::OpenEndpoint(reception::kReadingPort);
+    if (loopback::LocalPort(holder) != reception::kReadingPort) {
+        reception::CloseEndpoint(holder);
+        GTEST_SKIP() << "another program holds UDP port " << reception::kReadingPort;
+    }
+    CMorvaneApp app;
+    const loopback::Sender sender;
+    ASSERT_TRUE(sender.IsOpen());
+    bool sawWindow = false;
+    const Watchdog watchdog;
+    const InModalLoop inWindow([&](QWidget& window) {
+        sawWindow = IsMainWindow(&window);
+        ASSERT_TRUE(sawWindow);
+        Click(window, IDC_BUTTON_START);
+        ASSERT_TRUE(sender.SendTo(reception::kReadingPort, kReading));
+        // The datagram has arrived, at the port's holder.
+        ASSERT_TRUE(loopback::WaitReadable(holder));
+        for (int tick = 0; tick < 3; ++tick) {
+            Tick(window);
+        }
+        EXPECT_EQ(ShownTexts(window), OpeningTexts());
+        QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(sawWindow);
+    reception::CloseEndpoint(holder);
+}
+
+}  // namespace
+}  // namespace main_window

@@ -1,0 +1,73 @@
+#include "app/morvane_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "framework/sockets.h"
+#include "tests/ui/main_window.h"
+
+// This executable's socket support fails to start; linked in place of the
+// layer's own.
+bool AfxSocketInit() {
+    return false;
+}
+
+namespace main_window {
+namespace {
+
+bool AnyMainWindow() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (IsMainWindow(window)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(SocketSupportFailure, ShowsItsMessageAndNoWindow) {
+    CMorvaneApp app;
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+    const Watchdog watchdog;
+    // A modal loop after the box's would be a window that must not open.
+    QTimer afterBox;
+    afterBox.setSingleShot(true);
+    QObject::connect(&afterBox, &QTimer::timeout, [] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a window opened after the failure";
+            window->hide();
+        }
+    });
+    const InModalLoop inBox([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr) {
+            ADD_FAILURE() << "a window opened instead of the message box";
+            modal.hide();
+            return;
+        }
+        text = box->text();
+        caption = box->windowTitle();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        EXPECT_FALSE(AnyMainWindow());
+        QTest::keyClick(box, Qt::Key_Return);
+        afterBox.start(0);
+    });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(inBox.Ran());
+    EXPECT_EQ(text, QString::fromUtf8("Windows ソケットの初期化に失敗しました。"));
+    EXPECT_EQ(caption, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_FALSE(AnyMainWindow());
+}
+
+}  // namespace
+}  // namespace main_window

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "tests/reception/scoped_endpoint.h"
+#include "tests/ui/main_window.h"
+#include "ui/morvane_dlg.h"
+
+namespace main_window {
+namespace {
+
+struct CloseCase {
+    const char* name;
+    std::function<void(QDialog&)> close;
+    INT_PTR result;
+};
+
+void PressKey(QDialog& dialog, Qt::Key key) {
+    QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(target, key);
+}
+
+const CloseCase kCloseCases[] = {
+    {"OkButton", [](QDialog& dialog) { Click(dialog, IDOK); }, IDOK},
+    {"Enter", [](QDialog& dialog) { PressKey(dialog, Qt::Key_Return); }, IDOK},
+    {"EnterInTheMessageField",
+     [](QDialog& dialog) {
+         auto* message = dialog.findChild<QPlainTextEdit*>(Name(kMessage));
+         ASSERT_NE(message, nullptr);
+         message->setFocus();
+         PressKey(dialog, Qt::Key_Return);
+     },
+     IDOK},
+    {"Escape", [](QDialog& dialog) { PressKey(dialog, Qt::Key_Escape); }, IDCANCEL},
+    {"CloseBox", [](QDialog& dialog) { dialog.close(); }, IDCANCEL},
+};
+
+void PrintTo(const CloseCase& tested, std::ostream* os) {
+    *os << tested.name;
+}
+
+class MainWindowClosing : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(MainWindowClosing, EndsWithItsResult) {
+    const ScopedEndpoint endpoint(0);
+    CMorvaneDlg dlg(nullptr, endpoint.get());
+    const ModalRun run = RunModal(dlg, GetParam().close);
+    EXPECT_FALSE(run.leftOpen) << "the window stayed open";
+    EXPECT_EQ(run.result, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MainWindowClosing, testing::ValuesIn(kCloseCases), CaseName());
+
+// A control text the window never writes itself, so that reading it back fails.
+struct BadText {
+    const char* name;
+    int id;
+    QString text;
+    QString message;
+};
+
+const BadText kBadTexts[] = {
+    {"CodeNotAnInteger", IDC_STATIC_PLACE1, "abc", "Enter an integer."},
+    {"CodeWithTrailingText", IDC_STATIC_PLACE3, "12x", "Enter an integer."},
+    {"TemperatureNotANumber", IDC_STATIC_TEMP2, "abc", "Enter a number."},
+    {"HumidityEmpty", IDC_STATIC_HUMID3, "", "Enter a number."},
+    {"MessageTooLong", kMessage, QString(256, u'x'), "Enter no more than 255 characters."},
+};
+
+void SetControlText(QDialog& dialog, int id, const QString& text) {
+    if (auto* edit = dialog.findChild<QPlainTextEdit*>(Name(id))) {
+        edit->setPlainText(text);
+    } else if (auto* label = dialog.findChild<QLabel*>(Name(id))) {
+        label->setText(text);
+    } else {
+        ADD_FAILURE() << "no text control " << id;
+    }
+}
+
+void PrintTo(const BadText& tested, std::ostream* os) {
+    *os << tested.name;
+}
+
+class MainWindowSaveError : public testing::TestWithParam<BadText> {};
+
+TEST_P(MainWindowSaveError, OkShowsTheMessageAndKeepsTheWindowOpen) {
+    const BadText& bad = GetParam();
+    const ScopedEndpoint endpoint(0);
+    CMorvaneDlg dlg(nullptr, endpoint.get());
+    QString shown;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const ModalRun run = RunModal(dlg, [&](QDialog& dialog) {
+        SetControlText(dialog, bad.id, bad.text);
+        const InModalLoop inBox([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (box == nullptr) {
+                ADD_FAILURE() << "no message box";
+                return;
+            }
+            shown = box->text();
+            icon = box->icon();
+            ASSERT_EQ(box->buttons().size(), 1);
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        });
+        Click(dialog, IDOK);
+        EXPECT_TRUE(inBox.Ran());
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_NE(dialog.focusWidget(), nullptr);
+        EXPECT_EQ(dialog.focusWidget()->objectName(), Name(bad.id)) << "focus on the bad control";
+    });
+    EXPECT_EQ(shown, bad.message);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_TRUE(run.leftOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MainWindowSaveError, testing::ValuesIn(kBadTexts), CaseName());
+
+}  // namespace
+}  // namespace main_window
