@@ -17,7 +17,7 @@ constexpr int kLogicalDpi = 96;
 // The smallest size a static text may shrink to.
 constexpr int kMinTextPixels = 8;
 // Room kept at the right of a text for rendering that lands a pixel wider
-// than measured (another scale factor).
+// than measured (another scale factor); a line's height has its own room.
 constexpr qreal kSlack = 1.0;
 
 // Asking for a family that is not installed never fails: fontconfig maps it
@@ -33,36 +33,47 @@ QFont DialogFont(const DialogTemplate& dialog) {
     return font;
 }
 
-// The width a static text needs, its lines one under the other.
-qreal TextWidth(const QFont& font, const QString& text) {
+// The box a static text needs from its top left corner, its lines one under
+// the other: the advance or the ink, whichever reaches further.
+QSizeF TextExtent(const QFont& font, const QString& text) {
     const QFontMetricsF metrics(font);
     qreal width = 0.0;
+    qreal height = 0.0;
+    qreal top = 0.0;
     for (const QString& line : text.split(u'\n')) {
-        const QRectF ink = metrics.boundingRect(line);
+        const QRectF ink = metrics.boundingRect(line) | metrics.tightBoundingRect(line);
         width = std::max({width, metrics.horizontalAdvance(line), ink.right()});
+        height = std::max({height, top + metrics.height(), top + metrics.ascent() + ink.bottom()});
+        top += metrics.lineSpacing();
     }
-    return width + kSlack;
+    return {width + kSlack, height};
 }
 
-bool Overlaps(int top, int bottom, const QRect& other) {
-    return other.top() <= bottom && top <= other.bottom();
+bool Fits(const QSizeF& extent, const QRect& box) {
+    return extent.width() <= box.width() && extent.height() <= box.height();
 }
 
-// The right edge a static text may grow to: short of the nearest control
-// that starts to its right on the same lines, or of the dialog's edge.
-int RoomTo(const QRect& rect, const std::vector<DialogLayout::Placement>& all, int clientWidth) {
-    int limit = clientWidth;
+// How far a static text may grow: short of the nearest control that starts
+// to its right on the same lines, or below it in the same columns, and of
+// the dialog's edges.
+QPoint RoomFor(const QRect& rect, const std::vector<DialogLayout::Placement>& all,
+               const QSize& client) {
+    QPoint limit(client.width() - 1, client.height() - 1);
     for (const DialogLayout::Placement& other : all) {
-        if (other.rect.left() > rect.right() && Overlaps(rect.top(), rect.bottom(), other.rect)) {
-            limit = std::min(limit, other.rect.left() - 1);
+        const QRect& o = other.rect;
+        if (o.left() > rect.right() && o.top() <= rect.bottom() && rect.top() <= o.bottom()) {
+            limit.setX(std::min(limit.x(), o.left() - 1));
+        }
+        if (o.top() > rect.bottom() && o.left() <= rect.right() && rect.left() <= o.right()) {
+            limit.setY(std::min(limit.y(), o.top() - 1));
         }
     }
     return limit;
 }
 
 // The fonts here run wider than the ones the templates were drawn with. A
-// static text that overflows its box takes free room to its right; only if
-// that is not enough does its font shrink. No control moves.
+// static text that overflows its box takes free room to its right and below;
+// only if that is not enough does its font shrink. No control moves.
 void FitStaticTexts(const DialogTemplate& dialog, DialogLayout& layout) {
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const ControlTemplate& control = dialog.controls[i];
@@ -71,16 +82,18 @@ void FitStaticTexts(const DialogTemplate& dialog, DialogLayout& layout) {
         }
         DialogLayout::Placement& placement = layout.controls[i];
         const QString text = ToQString(control.text);
-        const qreal needed = TextWidth(placement.font, text);
-        if (needed <= placement.rect.width()) {
+        const QSizeF needed = TextExtent(placement.font, text);
+        if (Fits(needed, placement.rect)) {
             continue;
         }
-        const int room = RoomTo(placement.rect, layout.controls, layout.clientSize.width());
-        placement.rect.setRight(
-            std::min(room, placement.rect.left() + static_cast<int>(std::ceil(needed)) - 1));
+        const QPoint room = RoomFor(placement.rect, layout.controls, layout.clientSize);
+        QRect& rect = placement.rect;
+        rect.setRight(std::clamp(rect.left() + static_cast<int>(std::ceil(needed.width())) - 1,
+                                 rect.right(), std::max(room.x(), rect.right())));
+        rect.setBottom(std::clamp(rect.top() + static_cast<int>(std::ceil(needed.height())) - 1,
+                                  rect.bottom(), std::max(room.y(), rect.bottom())));
         for (int pixels = placement.font.pixelSize() - 1;
-             pixels >= kMinTextPixels && TextWidth(placement.font, text) > placement.rect.width();
-             --pixels) {
+             pixels >= kMinTextPixels && !Fits(TextExtent(placement.font, text), rect); --pixels) {
             placement.font.setPixelSize(pixels);
         }
     }

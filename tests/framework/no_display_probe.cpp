@@ -1,0 +1,49 @@
+// A program on the layer's entry routine. It says when its InitInstance runs
+// and, with MORVANETIC_PROBE_RUN_DIALOG set, runs a dialog that ends itself.
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/dialog.h"
+#include "framework/win_app.h"
+#include "test_resources.h"
+
+namespace {
+
+class SelfEndingDlg : public CDialog {
+  public:
+    SelfEndingDlg() : CDialog(IDD_SMALL) {}
+
+  protected:
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetTimer(1, 1);
+        return true;
+    }
+    const MessageMap* GetMessageMap() const override {
+        static constexpr MessageMapEntry entries[] = {
+            MapTimer<&SelfEndingDlg::OnTimer>(),
+        };
+        static const MessageMap map{CDialog::GetMessageMap(), entries};
+        return &map;
+    }
+
+  private:
+    void OnTimer(UINT_PTR) { EndDialog(IDOK); }
+};
+
+class ProbeApp : public CWinApp {
+  public:
+    bool InitInstance() override {
+        std::fputs("InitInstance\n", stdout);
+        std::fflush(stdout);
+        if (std::getenv("MORVANETIC_PROBE_RUN_DIALOG") != nullptr) {
+            SelfEndingDlg dialog;
+            dialog.DoModal();
+        }
+        return false;
+    }
+};
+
+ProbeApp theApp;
+
+}  // namespace

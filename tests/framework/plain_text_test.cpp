@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+
+#include "dialog_runner.h"
+#include "framework/data_exchange.h"
+#include "framework/message_box.h"
+#include "test_resources.h"
+#include "tests/support/watchdog.h"
+
+namespace {
+
+// Would be bold "x" and " & y" as markup, and lose its ampersand as a
+// mnemonic.
+const QString kMarkup = QStringLiteral("<b>x</b> & y");
+
+class TextDlg : public CDialog {
+  public:
+    TextDlg() : CDialog(IDD_TEST) {}
+
+    CString m_strMessage;
+    CString m_strSender;
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Text(pDX, IDC_MESSAGE, m_strMessage);
+        DDX_Text(pDX, IDC_SENDER, m_strSender);
+    }
+};
+
+// The width of the ink of an image, in its pixels: what differs from the
+// colour of its top left corner.
+int InkWidth(const QImage& image) {
+    const QRgb background = image.pixel(0, 0);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
+
+// The label as drawn, against the same text drawn literally in its font.
+void ExpectDrawnLiterally(QLabel& label) {
+    const QImage shown = label.grab().toImage();
+    QImage literal(shown.size(), QImage::Format_RGB32);
+    literal.setDevicePixelRatio(shown.devicePixelRatio());
+    literal.fill(Qt::white);
+    {
+        QPainter painter(&literal);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(2, QFontMetrics(label.font()).ascent()), label.text());
+    }
+    EXPECT_LE(std::abs(InkWidth(shown) - InkWidth(literal)), 1)
+        << "shown " << InkWidth(shown) << " px, literal " << InkWidth(literal) << " px";
+}
+
+TEST(PlainTextTest, LabelShowsMarkupLiterally) {
+    TextDlg dialog;
+    dialog.m_strSender = ToCString(kMarkup);
+    InspectModal(dialog, [](QWidget& window) {
+        for (int id : {IDC_SENDER, IDC_MARKUP}) {
+            SCOPED_TRACE(id);
+            auto* label = Control<QLabel>(window, id);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), kMarkup);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            ExpectDrawnLiterally(*label);
+        }
+    });
+}
+
+TEST(PlainTextTest, EditShowsMarkupLiterally) {
+    TextDlg dialog;
+    dialog.m_strMessage = ToCString(kMarkup);
+    InspectModal(dialog, [](QWidget& window) {
+        auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->toPlainText(), kMarkup);
+    });
+}
+
+TEST(PlainTextTest, MessageBoxShowsMarkupLiterally) {
+    Watchdog watchdog;
+    QString text;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer answer;
+    answer.callOnTimeout([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        text = box->text();
+        format = box->textFormat();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            ok->click();
+        } else {
+            box->reject();
+        }
+    });
+    answer.start(10);
+    EXPECT_EQ(AfxMessageBox(ToCString(kMarkup)), IDOK);
+    EXPECT_EQ(text, kMarkup);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/dialog_template.h"
+
+// The dialog templates the layer's tests are built on.
+
+inline constexpr unsigned IDD_TEST = 200;   // the texts and boxes of the program's window
+inline constexpr unsigned IDD_SMALL = 201;  // a smaller one, to open over IDD_TEST
+inline constexpr unsigned IDD_MISSING = 299;
+
+// Controls of IDD_TEST.
+inline constexpr int IDC_MESSAGE = 1001;  // multi-line read-only edit, first tab stop
+inline constexpr int IDC_START = 1005;    // second push button
+inline constexpr int IDC_SENDER = 1006;   // label with a template text of its own
+inline constexpr int IDC_TEMP = 1007;     // labels bound to reals
+inline constexpr int IDC_HUMID = 1008;
+inline constexpr int IDC_PLACE = 1011;   // label bound to an integer
+inline constexpr int IDC_TIME = 1012;    // label bound to text
+inline constexpr int IDC_MARKUP = 1013;  // label whose template text looks like markup
+
+extern const DialogTemplate kTestDialog;
+extern const DialogTemplate kSmallDialog;
