@@ -1,10 +1,10 @@
 #include "data_exchange.h"
 
 #include <QString>
+#include <QWidget>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <QWidget>
 
 #include "controls.h"
 #include "framework/base/numeric_text.h"
