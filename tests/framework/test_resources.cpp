@@ -1,6 +1,7 @@
 #include "test_resources.h"
 
 #include "framework/resources.h"
+#include "res/main_dialog.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ const DialogTemplate* FindDialogTemplate(unsigned id) {
             return &kTestDialog;
         case IDD_SMALL:
             return &kSmallDialog;
+        case IDD_PROGRAM_MAIN:
+            return &kMainDialog;
         default:
             return nullptr;
     }

@@ -7,6 +7,8 @@
 inline constexpr unsigned IDD_TEST = 200;   // the texts and boxes of the program's window
 inline constexpr unsigned IDD_SMALL = 201;  // a smaller one, to open over IDD_TEST
 inline constexpr unsigned IDD_MISSING = 299;
+// The program's own main window, so its texts are checked as the layer lays them out.
+inline constexpr unsigned IDD_PROGRAM_MAIN = 102;
 
 // Controls of IDD_TEST.
 inline constexpr int IDC_MESSAGE = 1001;  // multi-line read-only edit, first tab stop

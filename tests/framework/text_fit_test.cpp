@@ -15,6 +15,7 @@
 #include <string>
 
 #include "dialog_runner.h"
+#include "res/main_dialog.h"
 #include "test_resources.h"
 
 namespace {
@@ -31,6 +32,7 @@ void PrintTo(const TemplateCase& c, std::ostream* os) {
 const TemplateCase kTemplates[] = {
     {IDD_TEST, &kTestDialog},
     {IDD_SMALL, &kSmallDialog},
+    {IDD_PROGRAM_MAIN, &kMainDialog},
 };
 
 QString ExpectedFamily() {
