@@ -132,9 +132,6 @@ CString ControlText(const QWidget* control) {
     if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
         return FromQString(edit->toPlainText());
     }
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        return FromQString(button->text());
-    }
     return {};
 }
 
@@ -147,8 +144,6 @@ void SetControlText(QWidget* control, const CString& text) {
         label->setText(qtext);
     } else if (auto* edit = dynamic_cast<EditControl*>(control)) {
         edit->SetText(qtext);
-    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        button->setText(qtext);
     }
 }
 

@@ -16,6 +16,7 @@ QWidget* FindControl(const QWidget* dialog, int id);
 // Whether the control takes the focus from the keyboard.
 bool HasTabStop(const QWidget* control);
 
+// The text of a label or an edit; the exchange binds no other kind.
 CString ControlText(const QWidget* control);
 // Leaves the control alone when it already shows the text, so nothing
 // flickers and an edit keeps its selection.

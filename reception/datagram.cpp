@@ -3,29 +3,14 @@
 #include <algorithm>
 #include <climits>
 
+#include "framework/base/c_chars.h"
 #include "framework/base/numeric_text.h"
 
 namespace reception {
 namespace {
 
-// The C locale's isspace, which atoi and atof skip; never the process's locale.
-bool IsCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 std::size_t SkipCSpace(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsCSpace(text[pos])) {
-        ++pos;
-    }
-    return pos;
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && IsDigit(text[pos])) {
         ++pos;
     }
     return pos;
@@ -70,7 +55,7 @@ int ReadInteger(std::string_view field) {
     // run is, and is still enough to tell INT_MIN from a value below it.
     constexpr long long kSaturation = -static_cast<long long>(INT_MIN);
     long long magnitude = 0;
-    for (; pos < field.size() && IsDigit(field[pos]); ++pos) {
+    for (; pos < field.size() && IsCDigit(field[pos]); ++pos) {
         magnitude = std::min(magnitude * 10 + (field[pos] - '0'), kSaturation);
     }
     const long long value = negative ? -magnitude : magnitude;
@@ -83,33 +68,14 @@ double ReadReal(std::string_view field) {
     if (pos < field.size() && (field[pos] == '+' || field[pos] == '-')) {
         ++pos;
     }
-    const std::size_t intBegin = pos;
-    pos = SkipDigits(field, pos);
-    bool anyDigit = pos > intBegin;
-    if (pos < field.size() && field[pos] == '.') {
-        const std::size_t fracBegin = pos + 1;
-        pos = SkipDigits(field, fracBegin);
-        anyDigit = anyDigit || pos > fracBegin;
-    }
-    if (!anyDigit) {
+    const std::size_t length = DecimalPrefixLength(field.substr(pos));
+    if (length == 0) {
         return 0.0;
-    }
-    // An 'e' that no digit follows, with or without a sign, is not part of the
-    // number: "20e" and "20e+" read as 20.
-    if (pos < field.size() && (field[pos] == 'e' || field[pos] == 'E')) {
-        std::size_t expBegin = pos + 1;
-        if (expBegin < field.size() && (field[expBegin] == '+' || field[expBegin] == '-')) {
-            ++expBegin;
-        }
-        const std::size_t expEnd = SkipDigits(field, expBegin);
-        if (expEnd > expBegin) {
-            pos = expEnd;
-        }
     }
     // The prefix is one number in C decimal form, which the window's read-back
     // converts (locale-proof, with the same rule beyond the range of a double),
     // as atof and the read-back's "%lf" share strtod in C.
-    return ScanReal(field.substr(begin, pos - begin)).value_or(0.0);
+    return ScanReal(field.substr(begin, pos + length - begin)).value_or(0.0);
 }
 
 std::optional<Reading> DecodeReading(std::string_view text) {

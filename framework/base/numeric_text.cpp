@@ -6,16 +6,9 @@
 #include <charconv>
 #include <system_error>
 
+#include "c_chars.h"
+
 namespace {
-
-// The C locale's isspace; never the process's locale.
-bool IsCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::string_view TrimCSpace(std::string_view text) {
     while (!text.empty() && IsCSpace(text.front())) {
@@ -28,7 +21,7 @@ std::string_view TrimCSpace(std::string_view text) {
 }
 
 std::size_t SkipDigits(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && IsDigit(text[pos])) {
+    while (pos < text.size() && IsCDigit(text[pos])) {
         ++pos;
     }
     return pos;
@@ -95,6 +88,10 @@ DecimalPrefix ScanDecimal(std::string_view text) {
 
 }  // namespace
 
+std::size_t DecimalPrefixLength(std::string_view text) {
+    return ScanDecimal(text).length;
+}
+
 std::string FormatInteger(int value) {
     std::array<char, 16> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -118,7 +115,7 @@ std::optional<int> ScanInteger(std::string_view text) {
         text.remove_prefix(1);
     }
     const std::size_t digits = !plus && !text.empty() && text.front() == '-' ? 1 : 0;
-    if (text.size() <= digits || !IsDigit(text[digits])) {
+    if (text.size() <= digits || !IsCDigit(text[digits])) {
         return std::nullopt;
     }
     int value = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,3 +20,8 @@ std::string FormatReal(double value);
 // smallest as zero.
 std::optional<int> ScanInteger(std::string_view text);
 std::optional<double> ScanReal(std::string_view text);
+
+// The length of the unsigned number in C decimal form (digits with an
+// optional fraction, then an optional exponent) that begins the text; 0 when
+// the text begins with none. An 'e' that no digit follows is not part of it.
+std::size_t DecimalPrefixLength(std::string_view text);
