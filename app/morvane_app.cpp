@@ -22,6 +22,8 @@ bool CMorvaneApp::InitInstance() {
     }
 
     AfxEnableControlContainer();
+    // The desktop entry's name, so the desktop matches the window to it.
+    SetAppID(u"org.morvanetic.Morvanetic");
     SetRegistryKey(u"アプリケーション ウィザードで生成されたローカル アプリケーション");
 
     // A port that cannot be bound is not reported: the window opens anyway

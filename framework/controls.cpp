@@ -113,6 +113,9 @@ QWidget* CreateControl(const ControlTemplate& control, const DialogLayout::Place
         widget->setFocusPolicy(Qt::NoFocus);
     } else {
         widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        // Static controls let mouse presses through to the dialog; buttons
+        // and edits keep theirs.
+        widget->setAttribute(Qt::WA_NoMousePropagation);
     }
     return widget;
 }

@@ -4,13 +4,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <functional>
 
 #include "controls.h"
 #include "dialog_layout.h"
 #include "dialog_widget.h"
+#include "menu.h"
 #include "modal_runs.h"
 #include "qt_text.h"
 #include "resources.h"
+#include "window_menu.h"
 
 namespace {
 
@@ -54,6 +57,34 @@ void Centre(QWidget& widget, const QWidget* owner) {
     widget.move(area.center() - frameRect.center() + frameRect.topLeft());
 }
 
+// The controls in template order; returns the first that takes the focus
+// from the keyboard.
+QWidget* CreateControls(const DialogTemplate& dialog, const DialogLayout& layout,
+                        DialogWidget& widget, const std::function<void(UINT)>& onClick) {
+    QWidget* firstTabStop = nullptr;
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ControlTemplate& control = dialog.controls[i];
+        QWidget* created = CreateControl(control, layout.controls[i], &widget);
+        if (firstTabStop == nullptr && HasTabStop(created)) {
+            firstTabStop = created;
+        }
+        if (auto* button = qobject_cast<QPushButton*>(created)) {
+            const UINT id = static_cast<UINT>(control.id);
+            QObject::connect(button, &QPushButton::clicked, &widget,
+                             [onClick, id] { onClick(id); });
+        }
+    }
+    return firstTabStop;
+}
+
+// Menus, message boxes and tooltips are no dialogs of a template, and would
+// otherwise show in the toolkit's default font, which has no Japanese.
+void UseFontEverywhere(const QFont& font) {
+    if (QApplication::font() != font) {
+        QApplication::setFont(font);
+    }
+}
+
 }  // namespace
 
 bool AnyDialogHasRun() {
@@ -74,24 +105,20 @@ INT_PTR CDialog::DoModal() {
     const DialogLayout& layout = LayoutFor(*dialog);
 
     DialogWidget widget(*this, owner, FlagsFor(*dialog, owner));
+    // An owned dialog blocks its owner's input, and only its owner's; the
+    // owner stays enabled, so its controls keep their look.
+    if (owner != nullptr) {
+        widget.setWindowModality(Qt::WindowModal);
+    }
     widget.setWindowTitle(ToQString(dialog->caption));
+    UseFontEverywhere(layout.font);
     widget.setFont(layout.font);
     widget.setFixedSize(layout.clientSize);
-    QWidget* firstTabStop = nullptr;
-    for (std::size_t i = 0; i < dialog->controls.size(); ++i) {
-        const ControlTemplate& control = dialog->controls[i];
-        QWidget* created = CreateControl(control, layout.controls[i], &widget);
-        if (firstTabStop == nullptr && HasTabStop(created)) {
-            firstTabStop = created;
-        }
-        if (auto* button = qobject_cast<QPushButton*>(created)) {
-            const UINT id = static_cast<UINT>(control.id);
-            QObject::connect(button, &QPushButton::clicked, &widget,
-                             [this, id] { RouteCommand(id); });
-        }
-    }
+    QWidget* firstTabStop =
+        CreateControls(*dialog, layout, widget, [this](UINT id) { RouteCommand(id); });
 
-    Attach(&widget);
+    const bool hasWindowMenu = (dialog->style & style::WS_SYSMENU) != 0;
+    Attach(&widget, hasWindowMenu ? CreateWindowMenu(*this, widget) : nullptr);
     g_anyDialogHasRun = true;
     if (OnInitDialog() && firstTabStop != nullptr) {
         firstTabStop->setFocus(Qt::OtherFocusReason);

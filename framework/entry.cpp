@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "modal_runs.h"
+#include "translations.h"
 #include "win_app.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     // The dialogs' modal loops are the only loops: closing a window must not
     // end the application under a loop that is still to run.
     QApplication::setQuitOnLastWindowClosed(false);
+    const ToolkitTranslations translations{QLocale()};
 
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "qt_text.h"
-#include "resources.h"
+#include "string_resource.h"
 #include "win_app.h"
 
 // The program asks only for OK boxes, and an OK box without an icon of its
@@ -19,5 +19,5 @@ int AfxMessageBox(const CString& text, UINT /*nType*/) {
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType) {
-    return AfxMessageBox(CString(std::u16string(FindStringResource(nIDPrompt))), nType);
+    return AfxMessageBox(LoadStringResource(nIDPrompt), nType);
 }

@@ -1,7 +1,8 @@
 #include "message_map.h"
 
 bool CCmdTarget::OnCmdMsg(UINT id) {
-    return Dispatch(WM_COMMAND, MessageArgs{.id = id});
+    MessageArgs args{.id = id};
+    return Dispatch(WM_COMMAND, args);
 }
 
 const MessageMap* CCmdTarget::GetMessageMap() const {
@@ -9,7 +10,7 @@ const MessageMap* CCmdTarget::GetMessageMap() const {
     return &kMap;
 }
 
-bool CCmdTarget::Dispatch(UINT message, const MessageArgs& args) {
+bool CCmdTarget::Dispatch(UINT message, MessageArgs& args) {
     for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
         for (const MessageMapEntry& entry : map->entries) {
             if (entry.message == message && (message != WM_COMMAND || entry.id == args.id)) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialog_template.h"
+#include "menu_template.h"
 
 // The executable's resources, looked up by identifier. The layer only
 // declares these: the program's res/ defines them, and each test executable
@@ -12,6 +13,8 @@
 
 // nullptr when there is no such template.
 const DialogTemplate* FindDialogTemplate(unsigned id);
+// nullptr when there is no such menu.
+const MenuTemplate* FindMenuResource(unsigned id);
 // Empty when there is no such string.
 std::u16string_view FindStringResource(unsigned id);
 

@@ -1,6 +1,7 @@
 #include "win_app.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "qt_text.h"
 
@@ -34,6 +35,10 @@ CString CWinApp::GetAppName() const {
     }
     // The toolkit takes it from the executable's file name.
     return FromQString(QCoreApplication::applicationName());
+}
+
+void CWinApp::SetAppID(const CString& appId) {
+    QGuiApplication::setDesktopFileName(ToQString(appId));
 }
 
 void CWinApp::SetRegistryKey(const CString& /*key*/) {}

@@ -22,6 +22,10 @@ class CWinApp : public CCmdTarget {
     HICON LoadIcon(UINT nIDResource) const;
     CString GetAppName() const;
 
+    // The name the desktop knows the program by: its desktop entry's, which
+    // gives the window its icon and its place in the task bar on Wayland.
+    void SetAppID(const CString& appId);
+
     // Names where settings would be kept. The program keeps none, so nothing
     // is created.
     void SetRegistryKey(const CString& key);

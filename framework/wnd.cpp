@@ -1,9 +1,15 @@
 #include "wnd.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
+#include "controls.h"
 #include "data_exchange.h"
+#include "icon_data.h"
+#include "menu.h"
+#include "paint_dc.h"
 #include "qt_text.h"
 #include "win_app.h"
 
@@ -21,6 +27,25 @@ CString CWnd::GetWindowText() const {
     return m_widget != nullptr ? FromQString(m_widget->windowTitle()) : CString();
 }
 
+HICON CWnd::SetIcon(HICON hIcon, bool bBigIcon) {
+    HICON& slot = bBigIcon ? m_bigIcon : m_smallIcon;
+    const HICON previous = slot;
+    slot = hIcon;
+    if (m_widget != nullptr) {
+        QIcon shown;
+        for (const HICON icon : {m_bigIcon, m_smallIcon}) {
+            if (icon == nullptr) {
+                continue;
+            }
+            for (const QSize& size : icon->icon.availableSizes()) {
+                shown.addPixmap(icon->icon.pixmap(size));
+            }
+        }
+        m_widget->setWindowIcon(shown);
+    }
+    return previous;
+}
+
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
     if (m_widget == nullptr) {
         return 0;
@@ -32,8 +57,11 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
     if (timer == nullptr) {
         timer = new QTimer(m_widget);
         timer->setObjectName(name);
+        // A coarse timer may fire up to 5 % early; a period means the period.
+        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer, &QTimer::timeout, m_widget, [this, nIDEvent] {
-            Dispatch(WM_TIMER, MessageArgs{.id = static_cast<UINT>(nIDEvent)});
+            MessageArgs args{.id = static_cast<UINT>(nIDEvent)};
+            Dispatch(WM_TIMER, args);
         });
     }
     timer->start(static_cast<int>(nElapse));
@@ -52,9 +80,105 @@ bool CWnd::UpdateData(bool bSaveAndValidate) {
     return !dx.Failed();
 }
 
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) {
+        RouteCommand(static_cast<UINT>(wParam & 0xFFFF));
+        return 0;
+    }
+    MessageArgs args{.id = static_cast<UINT>(wParam), .lParam = lParam};
+    if (Dispatch(message, args)) {
+        return args.result;
+    }
+    return DefWindowProc(message, wParam, lParam);
+}
+
+void CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_widget != nullptr) {
+        QMetaObject::invokeMethod(
+            m_widget, [this, message, wParam, lParam] { SendMessage(message, wParam, lParam); },
+            Qt::QueuedConnection);
+    }
+}
+
+CMenu* CWnd::GetSystemMenu(bool /*bRevert*/) {
+    return m_systemMenu.get();
+}
+
+bool CWnd::IsIconic() const {
+    return m_widget != nullptr && m_widget->isMinimized();
+}
+
+bool CWnd::IsWindowEnabled() const {
+    if (m_widget == nullptr || !m_widget->isEnabled()) {
+        return false;
+    }
+    // A modal window blocks the whole application, or, when it is modal to
+    // its window only, the windows it stands over.
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == m_widget || !other->isVisible() || !other->isModal()) {
+            continue;
+        }
+        if (other->windowModality() == Qt::ApplicationModal) {
+            return false;
+        }
+        for (const QWidget* over = other->parentWidget(); over != nullptr;
+             over = over->parentWidget()) {
+            if (over == m_widget) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    *rect = m_widget != nullptr ? CRect{0, 0, m_widget->width(), m_widget->height()} : CRect{};
+}
+
+void CWnd::ClientToScreen(CPoint* point) const {
+    if (m_widget != nullptr) {
+        const QPoint screen = m_widget->mapToGlobal(QPoint(point->x, point->y));
+        *point = {screen.x(), screen.y()};
+    }
+}
+
+void CWnd::SetControlDescription(int nIDC, const CString& description) {
+    if (QWidget* control = m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr) {
+        control->setAccessibleDescription(ToQString(description));
+    }
+}
+
 void CWnd::DoDataExchange(CDataExchange*) {}
 
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_ICONERASEBKGND:
+            if (wParam != 0) {
+                reinterpret_cast<HDC>(wParam)->FillBackground();
+            }
+            return 1;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE && m_widget != nullptr) {
+                m_widget->close();
+            }
+            return 0;
+        default:
+            return 0;
+    }
+}
+
 void CWnd::OnTimer(UINT_PTR) {}
+
+void CWnd::OnSysCommand(UINT nID, LPARAM lParam) {
+    DefWindowProc(WM_SYSCOMMAND, nID, lParam);
+}
+
+// The toolkit fills the background and the controls paint themselves: a
+// window has nothing of its own to paint.
+void CWnd::OnPaint() {}
+
+// The toolkit gets the press after the handler, whatever it did.
+void CWnd::OnRButtonDown(UINT, CPoint) {}
 
 void CWnd::RouteCommand(UINT id) {
     if (OnCmdMsg(id)) {
@@ -65,10 +189,24 @@ void CWnd::RouteCommand(UINT id) {
     }
 }
 
-void CWnd::Attach(QWidget* widget) {
+void CWnd::Attach(QWidget* widget, std::unique_ptr<CMenu> systemMenu) {
     m_widget = widget;
+    m_systemMenu = std::move(systemMenu);
 }
 
 void CWnd::Detach() {
+    m_systemMenu.reset();
+    m_bigIcon = nullptr;
+    m_smallIcon = nullptr;
     m_widget = nullptr;
+}
+
+int GetSystemMetrics(int nIndex) {
+    switch (nIndex) {
+        case SM_CXICON:
+        case SM_CYICON:
+            return QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
+        default:
+            return 0;
+    }
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "framework/base/cstring.h"
+#include "geometry.h"
+#include "icon.h"
 #include "message_map.h"
 #include "win_types.h"
 
 class CDataExchange;
+class CMenu;
 class QWidget;
 
 // A window of the program: a dialog or one of its controls. It holds the
@@ -21,6 +25,11 @@ class CWnd : public CCmdTarget {
 
     void SetWindowText(const CString& text);
     CString GetWindowText() const;
+
+    // The window's icon for the title bar and task bar. The big and the small
+    // one are shown together: the desktop picks the size it needs. Returns the
+    // icon that was set before.
+    HICON SetIcon(HICON hIcon, bool bBigIcon);
 
     // Starts a timer whose every expiry reaches OnTimer through the message
     // map; the same identifier again replaces the running timer with a fresh
@@ -37,22 +46,54 @@ class CWnd : public CCmdTarget {
     // exchange went through.
     bool UpdateData(bool bSaveAndValidate = true);
 
+    // Runs the message's handler now (WM_COMMAND: the command in wParam, as a
+    // control's would), or the default handling when the map has none.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The same, once the event loop next turns; dropped if the window is
+    // gone by then.
+    void PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // The window menu, for a window whose template asks for one; nullptr
+    // otherwise. It lives as long as the window. Reverting is not offered.
+    CMenu* GetSystemMenu(bool bRevert);
+
+    bool IsIconic() const;
+    // False while a modal window over this one takes its input.
+    bool IsWindowEnabled() const;
+    void GetClientRect(CRect* rect) const;
+    void ClientToScreen(CPoint* point) const;
+
+    // What assistive technology reads out for a control besides its text.
+    void SetControlDescription(int nIDC, const CString& description);
+
     // The window's widget while it exists, for the layer and its tests.
     QWidget* GetWidget() const { return m_widget; }
 
   protected:
     virtual void DoDataExchange(CDataExchange* pDX);
+    // What a message without a handler gets: the icon-erase message fills
+    // the background, the window menu's Close closes as the close box does;
+    // everything else is ignored.
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Default handling of a timer message: nothing.
+    // Default handling of the messages a map may take.
     void OnTimer(UINT_PTR nIDEvent);
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    void OnRButtonDown(UINT nFlags, CPoint point);
 
     // A control's command: the map's handler when it has one, else the
     // application's.
     void RouteCommand(UINT id);
-    void Attach(QWidget* widget);
+    void Attach(QWidget* widget, std::unique_ptr<CMenu> systemMenu);
     void Detach();
 
   private:
-    friend class CDataExchange;
     QWidget* m_widget = nullptr;
+    std::unique_ptr<CMenu> m_systemMenu;
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
 };
+
+// The platform's measures; only the icon size is asked for.
+int GetSystemMetrics(int nIndex);

@@ -8,8 +8,6 @@
 
 namespace reception {
 
-inline constexpr unsigned kPollTimerId = 12345;
-inline constexpr unsigned kPollPeriodMs = 2000;
 inline constexpr std::size_t kRecvBufSize = 256;
 inline constexpr std::size_t kWorkCopySize = 512;
 

@@ -9,6 +9,21 @@ inline constexpr unsigned IDD_MORVANE_DIALOG = 102;
 // Strings.
 inline constexpr unsigned IDS_ABOUTBOX = 101;
 inline constexpr unsigned IDP_SOCKETS_INIT_FAILED = 103;
+// What screen readers say of the main window's values, besides the values.
+inline constexpr unsigned IDS_DESC_MESSAGE = 140;
+inline constexpr unsigned IDS_DESC_SENDER = 141;
+inline constexpr unsigned IDS_DESC_PLACE1 = 142;
+inline constexpr unsigned IDS_DESC_TEMP1 = 143;
+inline constexpr unsigned IDS_DESC_HUMID1 = 144;
+inline constexpr unsigned IDS_DESC_TIME1 = 145;
+inline constexpr unsigned IDS_DESC_PLACE2 = 146;
+inline constexpr unsigned IDS_DESC_TEMP2 = 147;
+inline constexpr unsigned IDS_DESC_HUMID2 = 148;
+inline constexpr unsigned IDS_DESC_TIME2 = 149;
+inline constexpr unsigned IDS_DESC_PLACE3 = 150;
+inline constexpr unsigned IDS_DESC_TEMP3 = 151;
+inline constexpr unsigned IDS_DESC_HUMID3 = 152;
+inline constexpr unsigned IDS_DESC_TIME3 = 153;
 
 // Icon and menu.
 inline constexpr unsigned IDR_MAINFRAME = 128;

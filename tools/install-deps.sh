@@ -7,6 +7,8 @@ packages=(
     cmake g++ make pkgconf
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-qpa-plugins qt6-wayland
+    # The toolkit's own texts (the edit's menu) in the user's language.
+    qt6-translations-l10n
     # The dialogs ask for "MS UI Gothic"; IPA P Gothic stands in for it.
     fonts-ipafont-gothic fontconfig
     # Locales the conversion tests read from the environment.

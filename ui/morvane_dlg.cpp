@@ -1,6 +1,12 @@
 #include "morvane_dlg.h"
 
+#include <memory>
+
+#include "about_dlg.h"
 #include "framework/data_exchange.h"
+#include "framework/menu.h"
+#include "framework/paint_dc.h"
+#include "framework/string_resource.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
 
@@ -8,6 +14,21 @@ namespace {
 
 // The longest message the window reads back.
 constexpr int kMaxMessageChars = 255;
+
+// What each value says to a screen reader besides the value itself.
+struct ValueDescription {
+    int control;
+    UINT text;
+};
+constexpr ValueDescription kValueDescriptions[] = {
+    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE}, {IDC_STATIC_SENDER, IDS_DESC_SENDER},
+    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1}, {IDC_STATIC_TEMP1, IDS_DESC_TEMP1},
+    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1}, {IDC_STATIC_TIME1, IDS_DESC_TIME1},
+    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2}, {IDC_STATIC_TEMP2, IDS_DESC_TEMP2},
+    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2}, {IDC_STATIC_TIME2, IDS_DESC_TIME2},
+    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3}, {IDC_STATIC_TEMP3, IDS_DESC_TEMP3},
+    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3}, {IDC_STATIC_TIME3, IDS_DESC_TIME3},
+};
 
 }  // namespace
 
@@ -35,18 +56,76 @@ void CMorvaneDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_STATIC_TIME3, m_board.m_strTime3);
 }
 
+bool CMorvaneDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    if (CMenu* pSysMenu = GetSystemMenu(false)) {
+        const CString strAboutMenu = LoadStringResource(IDS_ABOUTBOX);
+        if (!strAboutMenu.IsEmpty()) {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+        }
+    }
+
+    SetIcon(m_hIcon, true);
+    SetIcon(m_hIcon, false);
+    SetWindowText(u"Morvanetic");
+
+    for (const ValueDescription& value : kValueDescriptions) {
+        SetControlDescription(value.control, LoadStringResource(value.text));
+    }
+    return true;
+}
+
 const MessageMap* CMorvaneDlg::GetMessageMap() const {
     static constexpr MessageMapEntry kEntries[] = {
+        MapSysCommand<&CMorvaneDlg::OnSysCommand>(),
+        MapPaint<&CMorvaneDlg::OnPaint>(),
+        MapQueryDragIcon<&CMorvaneDlg::OnQueryDragIcon>(),
         MapTimer<&CMorvaneDlg::OnTimer>(),
         MapCommand<IDC_BUTTON_START, &CMorvaneDlg::OnStartReceive>(),
+        MapRButtonDown<&CMorvaneDlg::OnRButtonDown>(),
+        MapContextMenu<&CMorvaneDlg::OnContextMenu>(),
+        MapCommand<ID_CONTEXT_ABOUT, &CMorvaneDlg::OnContextAbout>(),
     };
     static const MessageMap kMap{CDialog::GetMessageMap(), kEntries};
     return &kMap;
 }
 
+void CMorvaneDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        CDialog::OnSysCommand(nID, lParam);
+    }
+}
+
+void CMorvaneDlg::OnPaint() {
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+
+    // The icon in the middle of the client area.
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(&rect);
+    const int x = (rect.Width() - cxIcon + 1) / 2;
+    const int y = (rect.Height() - cyIcon + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HICON CMorvaneDlg::OnQueryDragIcon() {
+    return m_hIcon;
+}
+
 void CMorvaneDlg::OnStartReceive() {
     // Pressing again restarts the same timer, so the rate stays one tick per period.
-    SetTimer(reception::kPollTimerId, reception::kPollPeriodMs);
+    SetTimer(kPollTimerId, kPollPeriodMs);
 }
 
 void CMorvaneDlg::OnTimer(UINT_PTR nIDEvent) {
@@ -55,4 +134,32 @@ void CMorvaneDlg::OnTimer(UINT_PTR nIDEvent) {
         InvalidateRect(nullptr, false);
     }
     CDialog::OnTimer(nIDEvent);
+}
+
+void CMorvaneDlg::OnRButtonDown(UINT nFlags, CPoint point) {
+    CPoint screenPoint = point;
+    ClientToScreen(&screenPoint);
+    ShowContextMenu(screenPoint);
+    CDialog::OnRButtonDown(nFlags, point);
+}
+
+// The Menu key and Shift+F10 on a control without a menu of its own.
+void CMorvaneDlg::OnContextMenu(CWnd* /*pWnd*/, CPoint point) {
+    ShowContextMenu(point);
+}
+
+void CMorvaneDlg::ShowContextMenu(CPoint screenPoint) {
+    CMenu menu;
+    if (menu.LoadMenu(IDR_MENU_CONTEXT)) {
+        if (CMenu* pPopup = menu.GetSubMenu(0)) {
+            pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, screenPoint.x, screenPoint.y,
+                                   this);
+        }
+    }
+    menu.DestroyMenu();
+}
+
+void CMorvaneDlg::OnContextAbout() {
+    const auto dlgAbout = std::make_unique<CAboutDlg>();
+    dlgAbout->DoModal();
 }

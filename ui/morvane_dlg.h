@@ -9,19 +9,34 @@
 #include "reception/tick.h"
 
 // The main window: shows the reading board and runs the receive tick on its
-// poll timer once the start button has been pressed.
+// poll timer once the start button has been pressed. Its window menu and a
+// right click open the About box.
 class CMorvaneDlg : public CDialog {
   public:
     // The socket is borrowed: the window reads from it and never closes it.
     CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock);
 
+    // The poll timer: one receive tick per period.
+    static constexpr UINT_PTR kPollTimerId = 12345;
+    static constexpr UINT kPollPeriodMs = 2000;
+
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
     const MessageMap* GetMessageMap() const override;
 
   private:
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HICON OnQueryDragIcon();
     void OnTimer(UINT_PTR nIDEvent);
     void OnStartReceive();
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnContextAbout();
+
+    // The right-click menu at a point of the screen.
+    void ShowContextMenu(CPoint screenPoint);
 
     HICON m_hIcon;
     // Not initialised here: the tick zero-fills it before every receive.

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the shipped program on an X server of its own (Xvfb, no window
-# manager): its window must map with the template's caption, and Escape must
-# end the program with status 0. Every wait is bounded.
+# manager): its window must map with the program's title and its icon in
+# three sizes, and Escape must end the program with status 0. Every wait is
+# bounded.
 set -euo pipefail
 
 program=$1
-title='^Morvane$'
+title='^Morvanetic$'
 
 work=$(mktemp -d)
 fail() {
@@ -24,6 +25,11 @@ program_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" 2>>"$work/xdotool.log" | head -n1) ||
     true
 [ -n "$window" ] || fail "no window titled $title appeared"
+
+# The desktop picks the icon size it needs from the ones the window offers.
+icons=$(xprop -id "$window" _NET_WM_ICON 2>>"$work/xprop.log" | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u |
+    tr '\n' ' ')
+[ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ] || fail "window icons: '$icons'"
 
 # Without a window manager nothing gives the window the focus: take it, then type.
 timeout 10 xdotool windowfocus --sync "$window" 2>>"$work/xdotool.log" || fail "could not focus the window"

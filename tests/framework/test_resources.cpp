@@ -48,6 +48,16 @@ constexpr ControlTemplate kSmallControls[] = {
     {B, 1, u"OK", 35, 22, 50, 14, kButton | BS_DEFPUSHBUTTON},
 };
 
+constexpr MenuItemTemplate kTestMenuItems[] = {
+    {u"&First", IDM_TEST_FIRST},
+    {u"", 0},
+    {u"Second", IDM_TEST_SECOND},
+};
+constexpr PopupTemplate kTestMenuPopups[] = {
+    {u"Popup", kTestMenuItems},
+};
+constexpr MenuTemplate kTestMenu = {kTestMenuPopups};
+
 }  // namespace
 
 const DialogTemplate kTestDialog = {
@@ -69,6 +79,10 @@ const DialogTemplate* FindDialogTemplate(unsigned id) {
         default:
             return nullptr;
     }
+}
+
+const MenuTemplate* FindMenuResource(unsigned id) {
+    return id == IDR_TEST_MENU ? &kTestMenu : nullptr;
 }
 
 // The tests show no string of the resources and no icon.

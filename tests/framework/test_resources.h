@@ -20,5 +20,10 @@ inline constexpr int IDC_PLACE = 1011;   // label bound to an integer
 inline constexpr int IDC_TIME = 1012;    // label bound to text
 inline constexpr int IDC_MARKUP = 1013;  // label whose template text looks like markup
 
+// A menu of one popup: two commands with a separator between them.
+inline constexpr unsigned IDR_TEST_MENU = 300;
+inline constexpr unsigned IDM_TEST_FIRST = 301;
+inline constexpr unsigned IDM_TEST_SECOND = 302;
+
 extern const DialogTemplate kTestDialog;
 extern const DialogTemplate kSmallDialog;

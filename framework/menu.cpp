@@ -1,0 +1,90 @@
+#include "menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "qt_text.h"
+#include "resources.h"
+#include "wnd.h"
+
+CMenu::CMenu() = default;
+
+CMenu::CMenu(QMenu* popup) : m_menu(popup) {}
+
+CMenu::~CMenu() = default;
+
+bool CMenu::LoadMenu(UINT nIDResource) {
+    const MenuTemplate* resource = FindMenuResource(nIDResource);
+    if (resource == nullptr || m_menu != nullptr) {
+        return false;
+    }
+    m_owned = std::make_unique<QMenu>();
+    m_menu = m_owned.get();
+    for (const PopupTemplate& popup : resource->popups) {
+        QMenu* built = m_menu->addMenu(ToQString(popup.title));
+        for (const MenuItemTemplate& item : popup.items) {
+            if (item.text.empty() && item.id == 0) {
+                built->addSeparator();
+            } else {
+                built->addAction(ToQString(item.text))->setData(item.id);
+            }
+        }
+    }
+    return true;
+}
+
+bool CMenu::DestroyMenu() {
+    if (m_menu == nullptr) {
+        return false;
+    }
+    m_popups.clear();
+    m_owned.reset();
+    m_menu = nullptr;
+    return true;
+}
+
+CMenu* CMenu::GetSubMenu(int nPos) {
+    if (m_menu == nullptr || nPos < 0 || nPos >= m_menu->actions().size()) {
+        return nullptr;
+    }
+    QMenu* popup = m_menu->actions().at(nPos)->menu();
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    for (const std::unique_ptr<CMenu>& known : m_popups) {
+        if (known->m_menu == popup) {
+            return known.get();
+        }
+    }
+    m_popups.push_back(std::unique_ptr<CMenu>(new CMenu(popup)));
+    return m_popups.back().get();
+}
+
+int CMenu::GetMenuItemCount() const {
+    return m_menu != nullptr ? static_cast<int>(m_menu->actions().size()) : -1;
+}
+
+bool CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
+    if (m_menu == nullptr) {
+        return false;
+    }
+    if ((nFlags & MF_SEPARATOR) != 0) {
+        m_menu->addSeparator();
+    } else {
+        m_menu->addAction(ToQString(text))->setData(static_cast<qulonglong>(nIDNewItem));
+    }
+    return true;
+}
+
+bool CMenu::TrackPopupMenu(UINT /*nFlags*/, int x, int y, CWnd* pWnd) {
+    if (m_menu == nullptr || m_menu->isEmpty() || pWnd == nullptr) {
+        return false;
+    }
+    // The command is posted, not run here: the owner handles it after the
+    // popup and whoever opened it are done.
+    if (const QAction* chosen = m_menu->exec(QPoint(x, y));
+        chosen != nullptr && chosen->data().isValid()) {
+        pWnd->PostMessage(m_commandMessage, static_cast<WPARAM>(chosen->data().toULongLong()));
+    }
+    return true;
+}
