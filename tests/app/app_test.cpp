@@ -10,8 +10,11 @@
 #include <string>
 
 #include "reception/endpoint.h"
+#include "tests/support/case_name.h"
 #include "tests/support/loopback.h"
-#include "tests/ui/main_window.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/modal_loop.h"
+#include "tests/support/watchdog.h"
 
 namespace main_window {
 namespace {

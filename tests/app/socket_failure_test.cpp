@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
+#include <optional>
 
 #include "framework/sockets.h"
-#include "tests/ui/main_window.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/modal_loop.h"
+#include "tests/support/watchdog.h"
 
 // This executable's socket support fails to start; linked in place of the
 // layer's own.
@@ -36,15 +38,8 @@ TEST(SocketSupportFailure, ShowsItsMessageAndNoWindow) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttons = 0;
     const Watchdog watchdog;
-    // A modal loop after the box's would be a window that must not open.
-    QTimer afterBox;
-    afterBox.setSingleShot(true);
-    QObject::connect(&afterBox, &QTimer::timeout, [] {
-        if (QWidget* window = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "a window opened after the failure";
-            window->hide();
-        }
-    });
+    // A modal window after the box would be a window that must not open.
+    std::optional<InModalLoop> afterBox;
     const InModalLoop inBox([&](QWidget& modal) {
         auto* box = qobject_cast<QMessageBox*>(&modal);
         if (box == nullptr) {
@@ -58,7 +53,10 @@ TEST(SocketSupportFailure, ShowsItsMessageAndNoWindow) {
         buttons = box->buttons().size();
         EXPECT_FALSE(AnyMainWindow());
         QTest::keyClick(box, Qt::Key_Return);
-        afterBox.start(0);
+        afterBox.emplace([](QWidget& window) {
+            ADD_FAILURE() << "a window opened after the failure";
+            window.hide();
+        });
     });
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(inBox.Ran());

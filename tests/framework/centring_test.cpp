@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "dialog_runner.h"
 #include "test_resources.h"
+#include "tests/support/run_modal.h"
 
 namespace {
 

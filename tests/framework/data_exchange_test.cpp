@@ -9,16 +9,19 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <climits>
-#include <clocale>
 #include <string>
 #include <vector>
 
-#include "dialog_runner.h"
 #include "framework/data_exchange.h"
+#include "framework/qt_text.h"
 #include "framework/win_app.h"
 #include "test_resources.h"
+#include "tests/support/controls.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/process_locale.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/run_modal.h"
 
 namespace {
 
@@ -45,41 +48,6 @@ class ExchangeDlg : public CDialog {
     }
 };
 
-// Each message box that opens while it lives, answered with OK.
-class MessageBoxWatcher {
-  public:
-    struct Box {
-        QString text;
-        QString caption;
-        QMessageBox::Icon icon;
-        QMessageBox::StandardButtons buttons;
-    };
-
-    MessageBoxWatcher() {
-        m_timer.callOnTimeout([this] { Answer(); });
-        m_timer.start(10);
-    }
-
-    const std::vector<Box>& boxes() const { return m_boxes; }
-
-  private:
-    void Answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        m_boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-            ok->click();
-        } else {
-            box->reject();
-        }
-    }
-
-    QTimer m_timer;
-    std::vector<Box> m_boxes;
-};
-
 QString LabelText(QWidget& window, int id) {
     auto* label = Control<QLabel>(window, id);
     return label != nullptr ? label->text() : QStringLiteral("(no label %1)").arg(id);
@@ -91,26 +59,18 @@ void SetLabelText(QWidget& window, int id, const QString& text) {
     label->setText(text);
 }
 
-// The C locale, and one with a decimal comma in both the C library and Qt:
-// the window's numbers keep a full stop under both.
-constexpr const char* kLocales[] = {"C", "de_DE.UTF-8"};
-
+// The window's numbers keep a full stop under a decimal comma in both the C
+// library and Qt.
 class DataExchangeTest : public testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        m_savedC = std::setlocale(LC_ALL, nullptr);
-        // Failing, not skipping: `make test` generates the locale.
-        ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
-            << GetParam() << " is not available; `make test` generates it";
         QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()).section('.', 0, 0)));
+        m_locale.Apply(GetParam());
     }
-    void TearDown() override {
-        std::setlocale(LC_ALL, m_savedC.c_str());
-        QLocale::setDefault(m_savedQt);
-    }
+    void TearDown() override { QLocale::setDefault(m_savedQt); }
 
   private:
-    std::string m_savedC;
+    NumberLocale m_locale;
     QLocale m_savedQt;
 };
 
@@ -239,11 +199,11 @@ TEST_P(DataExchangeTest, FailedReadTellsTheUserMovesTheFocusAndKeepsTheDialogOpe
             dialog.m_dHumid = -1.0;
             dialog.m_strTime = u"before";
 
-            std::vector<MessageBoxWatcher::Box> boxes;
+            std::vector<MessageBoxes::Box> boxes;
             {
-                MessageBoxWatcher watcher;
-                QTest::mouseClick(Control<QPushButton>(window, IDOK), Qt::LeftButton);
-                boxes = watcher.boxes();
+                const MessageBoxes answerer;
+                Click(window, IDOK);
+                boxes = answerer.Seen();
             }
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, c.expected);
@@ -267,18 +227,18 @@ TEST_P(DataExchangeTest, UpdateDataTellsWhetherTheReadWentThrough) {
     ExchangeDlg dialog;
     InspectModal(dialog, [&dialog](QWidget& window) {
         SetLabelText(window, IDC_PLACE, "x");
-        MessageBoxWatcher watcher;
+        const MessageBoxes boxes;
         EXPECT_FALSE(dialog.UpdateData(true));
-        ASSERT_EQ(watcher.boxes().size(), 1u);
-        EXPECT_EQ(watcher.boxes()[0].text, "Enter an integer.");
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        EXPECT_EQ(boxes.Seen()[0].text, "Enter an integer.");
         SetLabelText(window, IDC_PLACE, "12");
         EXPECT_TRUE(dialog.UpdateData(true));
-        EXPECT_EQ(watcher.boxes().size(), 1u);
+        EXPECT_EQ(boxes.Seen().size(), 1u);
         EXPECT_EQ(dialog.m_nPlace, 12);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, DataExchangeTest, testing::ValuesIn(kLocales),
+INSTANTIATE_TEST_SUITE_P(Locales, DataExchangeTest, testing::ValuesIn(kNumberLocales),
                          [](const testing::TestParamInfo<const char*>& param) {
                              return std::string(param.param) == "C" ? std::string("C")
                                                                     : std::string("de_DE");

@@ -12,8 +12,11 @@
 #include <string>
 #include <utility>
 
-#include "dialog_runner.h"
+#include "framework/qt_text.h"
 #include "test_resources.h"
+#include "tests/support/controls.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/run_modal.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QPushButton>
+#include <QApplication>
 #include <QTest>
-#include <QTimer>
-#include <QTimerEvent>
 #include <vector>
 
-#include "dialog_runner.h"
 #include "test_app.h"
 #include "test_resources.h"
+#include "tests/support/controls.h"
+#include "tests/support/run_modal.h"
+#include "tests/support/timers.h"
 
 namespace {
 
@@ -72,19 +72,6 @@ class HelpDlg : public CDialog {
   private:
     void OnHelpKey() { ++helps; }
 };
-
-void Click(QWidget& window, int id) {
-    auto* button = Control<QPushButton>(window, id);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void FireTimer(QWidget& window, UINT_PTR id) {
-    auto* timer = window.findChild<QTimer*>(QString::number(id), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(timer, nullptr) << "timer " << id;
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
-}
 
 class MessageMapTest : public testing::Test {
   protected:

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <functional>
 
-#include "dialog_runner.h"
 #include "framework/data_exchange.h"
 #include "test_resources.h"
+#include "tests/support/controls.h"
+#include "tests/support/run_modal.h"
 #include "tests/support/watchdog.h"
 
 namespace {
@@ -37,12 +37,6 @@ class EndingDlg : public CDialog {
     }
 };
 
-void Click(QWidget& window, int id) {
-    auto* button = Control<QPushButton>(window, id);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // Presses the key on the control, which first takes the focus.
 void Press(QWidget& window, int id, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* control = Control<QWidget>(window, id);
@@ -70,7 +64,7 @@ TEST(ModalTest, EachWayOfEndingGivesItsResult) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EndingDlg dialog;
-        EXPECT_EQ(RunModal(dialog, c.act), c.result);
+        EXPECT_EQ(RunModal(dialog, c.act), Ended(c.result));
         const bool ok = c.result == IDOK;
         EXPECT_EQ(dialog.okCalls, ok ? 1 : 0);
         EXPECT_EQ(dialog.cancelCalls, ok ? 0 : 1);
@@ -81,19 +75,19 @@ TEST(ModalTest, EachWayOfEndingGivesItsResult) {
 TEST(ModalTest, WindowIsGoneWhenDoModalReturns) {
     EndingDlg dialog;
     QPointer<QWidget> window;
-    const INT_PTR result = RunModal(dialog, [&window](QWidget& w) {
+    const ModalRun run = RunModal(dialog, [&window](QWidget& w) {
         window = &w;
         Click(w, IDOK);
     });
-    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(run, Ended(IDOK));
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(dialog.GetWidget(), nullptr);
 }
 
 TEST(ModalTest, SameDialogRunsAgain) {
     EndingDlg dialog;
-    EXPECT_EQ(RunModal(dialog, [](QWidget& w) { Click(w, IDOK); }), IDOK);
-    EXPECT_EQ(RunModal(dialog, [](QWidget& w) { w.close(); }), IDCANCEL);
+    EXPECT_EQ(RunModal(dialog, [](QWidget& w) { Click(w, IDOK); }), Ended(IDOK));
+    EXPECT_EQ(RunModal(dialog, [](QWidget& w) { w.close(); }), Ended(IDCANCEL));
     EXPECT_EQ(dialog.okCalls, 1);
     EXPECT_EQ(dialog.cancelCalls, 1);
 }

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
-#include "dialog_runner.h"
 #include "framework/data_exchange.h"
 #include "framework/message_box.h"
+#include "framework/qt_text.h"
 #include "test_resources.h"
+#include "tests/support/controls.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/run_modal.h"
 #include "tests/support/watchdog.h"
 
 namespace {
@@ -74,7 +74,7 @@ void ExpectDrawnLiterally(QLabel& label) {
 
 TEST(PlainTextTest, LabelShowsMarkupLiterally) {
     TextDlg dialog;
-    dialog.m_strSender = ToCString(kMarkup);
+    dialog.m_strSender = FromQString(kMarkup);
     InspectModal(dialog, [](QWidget& window) {
         for (int id : {IDC_SENDER, IDC_MARKUP}) {
             SCOPED_TRACE(id);
@@ -89,7 +89,7 @@ TEST(PlainTextTest, LabelShowsMarkupLiterally) {
 
 TEST(PlainTextTest, EditShowsMarkupLiterally) {
     TextDlg dialog;
-    dialog.m_strMessage = ToCString(kMarkup);
+    dialog.m_strMessage = FromQString(kMarkup);
     InspectModal(dialog, [](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
         ASSERT_NE(edit, nullptr);
@@ -98,27 +98,12 @@ TEST(PlainTextTest, EditShowsMarkupLiterally) {
 }
 
 TEST(PlainTextTest, MessageBoxShowsMarkupLiterally) {
-    Watchdog watchdog;
-    QString text;
-    Qt::TextFormat format = Qt::RichText;
-    QTimer answer;
-    answer.callOnTimeout([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        text = box->text();
-        format = box->textFormat();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-            ok->click();
-        } else {
-            box->reject();
-        }
-    });
-    answer.start(10);
-    EXPECT_EQ(AfxMessageBox(ToCString(kMarkup)), IDOK);
-    EXPECT_EQ(text, kMarkup);
-    EXPECT_EQ(format, Qt::PlainText);
+    const Watchdog watchdog;
+    const MessageBoxes boxes;
+    EXPECT_EQ(AfxMessageBox(FromQString(kMarkup)), IDOK);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, kMarkup);
+    EXPECT_EQ(boxes.Seen()[0].format, Qt::PlainText);
 }
 
 }  // namespace

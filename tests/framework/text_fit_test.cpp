@@ -14,9 +14,12 @@
 #include <ostream>
 #include <string>
 
-#include "dialog_runner.h"
+#include "framework/qt_text.h"
 #include "res/main_dialog.h"
 #include "test_resources.h"
+#include "tests/support/controls.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/run_modal.h"
 
 namespace {
 

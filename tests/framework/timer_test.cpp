@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
-#include <QTimerEvent>
 #include <vector>
 
-#include "dialog_runner.h"
 #include "test_resources.h"
+#include "tests/support/run_modal.h"
+#include "tests/support/timers.h"
 
 namespace {
 
@@ -32,11 +32,6 @@ class TimerDlg : public CDialog {
 
 QList<QTimer*> TimersOf(QWidget& window, UINT_PTR id) {
     return window.findChildren<QTimer*>(QString::number(id), Qt::FindDirectChildrenOnly);
-}
-
-void Fire(QTimer& timer) {
-    QTimerEvent event(timer.timerId());
-    QCoreApplication::sendEvent(&timer, &event);
 }
 
 TEST(TimerTest, NoTimerBeforeTheWindowExists) {

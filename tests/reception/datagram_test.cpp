@@ -11,14 +11,12 @@
 #include <string_view>
 #include <tuple>
 
+#include "tests/support/process_locale.h"
+
 namespace reception {
 namespace {
 
 using namespace std::string_view_literals;
-
-// The C locale, and one with a decimal comma: Qt applies the user's locale to
-// the C library, and the decoder must read a full stop under both.
-constexpr const char* kLocales[] = {"C", "de_DE.UTF-8"};
 
 struct Expected {
     Row row;
@@ -120,20 +118,11 @@ const Case kCases[] = {
 
 class DatagramTest : public testing::TestWithParam<std::tuple<const char*, Case>> {
   protected:
-    void SetUp() override {
-        const char* locale = std::get<0>(GetParam());
-        m_saved = std::setlocale(LC_ALL, nullptr);
-        // Failing, not skipping: `make test` generates the locale.
-        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr)
-            << locale << " is not available; `make test` generates it";
-        if (std::string_view(locale) != "C") {
-            ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-        }
-    }
-    void TearDown() override { std::setlocale(LC_ALL, m_saved.c_str()); }
+    // The decoder must read a full stop under a decimal comma too.
+    void SetUp() override { m_locale.Apply(std::get<0>(GetParam())); }
 
   private:
-    std::string m_saved;
+    NumberLocale m_locale;
 };
 
 // Same value and same sign, so that -0.0 is told from 0.0.
@@ -161,20 +150,11 @@ TEST_P(DatagramTest, Decodes) {
     }
 }
 
-std::string LocaleName(const char* locale) {
-    std::string name;
-    for (const char* p = locale; *p != '\0' && *p != '.'; ++p) {
-        if ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9')) {
-            name += *p;
-        }
-    }
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Table, DatagramTest,
-                         testing::Combine(testing::ValuesIn(kLocales), testing::ValuesIn(kCases)),
+                         testing::Combine(testing::ValuesIn(kNumberLocales),
+                                          testing::ValuesIn(kCases)),
                          [](const testing::TestParamInfo<DatagramTest::ParamType>& test) {
-                             return LocaleName(std::get<0>(test.param)) + "_" +
+                             return LocaleTestName(std::get<0>(test.param)) + "_" +
                                     std::get<1>(test.param).name;
                          });
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/reception/scoped_endpoint.h"
+#include "tests/support/scoped_endpoint.h"
 
 namespace reception {
 namespace {

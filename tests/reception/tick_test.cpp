@@ -8,11 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "tests/reception/scoped_endpoint.h"
-
-void PrintTo(const CString& text, std::ostream* os) {
-    *os << '"' << text.ToUtf8() << '"';
-}
+#include "tests/support/cstring_printer.h"
+#include "tests/support/scoped_endpoint.h"
 
 namespace reception {
 namespace {

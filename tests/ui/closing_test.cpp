@@ -9,8 +9,11 @@
 #include <ostream>
 #include <string>
 
-#include "tests/reception/scoped_endpoint.h"
-#include "tests/ui/main_window.h"
+#include "tests/support/case_name.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/modal_loop.h"
+#include "tests/support/run_modal.h"
+#include "tests/support/scoped_endpoint.h"
 #include "ui/morvane_dlg.h"
 
 namespace main_window {
@@ -51,9 +54,7 @@ class MainWindowClosing : public testing::TestWithParam<CloseCase> {};
 TEST_P(MainWindowClosing, EndsWithItsResult) {
     const ScopedEndpoint endpoint(0);
     CMorvaneDlg dlg(nullptr, endpoint.get());
-    const ModalRun run = RunModal(dlg, GetParam().close);
-    EXPECT_FALSE(run.leftOpen) << "the window stayed open";
-    EXPECT_EQ(run.result, GetParam().result);
+    EXPECT_EQ(RunModal(dlg, GetParam().close), Ended(GetParam().result));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, MainWindowClosing, testing::ValuesIn(kCloseCases), CaseName());

@@ -2,8 +2,9 @@
 
 #include <QDialog>
 
-#include "tests/reception/scoped_endpoint.h"
-#include "tests/ui/main_window.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/run_modal.h"
+#include "tests/support/scoped_endpoint.h"
 #include "ui/morvane_dlg.h"
 
 namespace main_window {

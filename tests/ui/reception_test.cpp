@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "tests/reception/scoped_endpoint.h"
 #include "tests/support/loopback.h"
-#include "tests/ui/main_window.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/run_modal.h"
+#include "tests/support/scoped_endpoint.h"
 #include "ui/morvane_dlg.h"
 
 namespace main_window {
@@ -38,7 +39,7 @@ TEST_F(MainWindowReception, StartButtonStartsOnePollTimer) {
         // Pressing again must not add a second timer: one tick per period.
         for (int press = 1; press <= 2; ++press) {
             Click(dialog, IDC_BUTTON_START);
-            const QList<QTimer*> timers = dialog.findChildren<QTimer*>(Name(12345));
+            const QList<QTimer*> timers = dialog.findChildren<QTimer*>(Name(kPollTimer));
             ASSERT_EQ(timers.size(), 1) << "press " << press;
             EXPECT_TRUE(timers.front()->isActive()) << "press " << press;
             EXPECT_EQ(timers.front()->interval(), 2000) << "press " << press;
@@ -123,8 +124,7 @@ TEST_F(MainWindowReception, WhatTheWindowShowsReadsBackOnOk) {
         EXPECT_EQ(ControlText(dialog, kMessage).size(), 255U);
         Click(dialog, IDOK);
     });
-    EXPECT_FALSE(run.leftOpen) << "a value the window wrote did not read back";
-    EXPECT_EQ(run.result, IDOK);
+    EXPECT_EQ(run, Ended(IDOK)) << "a value the window wrote did not read back";
 }
 
 }  // namespace

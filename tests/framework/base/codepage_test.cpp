@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-void PrintTo(const CString& text, std::ostream* os) {
-    *os << '"' << text.ToUtf8() << '"';
-}
+#include "tests/support/case_name.h"
+#include "tests/support/cstring_printer.h"
+#include "tests/support/process_locale.h"
 
 namespace {
 
@@ -39,23 +39,6 @@ class ScopedEnv {
     }
     const char* m_name;
     std::optional<std::string> m_old;
-};
-
-// Puts the process's C locale back as it was.
-class ScopedProcessLocale {
-  public:
-    explicit ScopedProcessLocale(const char* name) : m_old(setlocale(LC_ALL, nullptr)) {
-        m_applied = setlocale(LC_ALL, name) != nullptr;
-    }
-    ~ScopedProcessLocale() { setlocale(LC_ALL, m_old.c_str()); }
-    ScopedProcessLocale(const ScopedProcessLocale&) = delete;
-    ScopedProcessLocale& operator=(const ScopedProcessLocale&) = delete;
-
-    bool Applied() const { return m_applied; }
-
-  private:
-    std::string m_old;
-    bool m_applied = false;
 };
 
 bool IsInstalled(const char* locale) {
@@ -137,8 +120,7 @@ const ConversionCase kConversions[] = {
     {"EmbeddedZeroIsKept", "C", "a\0b"s, u"a\0b"s},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, LocaleConversion, testing::ValuesIn(kConversions),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LocaleConversion, testing::ValuesIn(kConversions), CaseName());
 
 TEST(ThreadAcpToText, UninstalledLocaleReadsAsUtf8) {
     constexpr const char* kMissing = "zz_ZZ.EUC-JP";

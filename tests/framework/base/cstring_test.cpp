@@ -4,9 +4,7 @@
 
 #include <string>
 
-void PrintTo(const CString& text, std::ostream* os) {
-    *os << '"' << text.ToUtf8() << '"';
-}
+#include "tests/support/cstring_printer.h"
 
 namespace {
 

@@ -17,29 +17,18 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+#include "tests/support/process_locale.h"
 
-// The C locale, and one with a decimal comma: Qt applies the user's locale to
-// the C library, and the window's numbers must keep a full stop under both.
-constexpr const char* kLocales[] = {"C", "de_DE.UTF-8"};
+namespace {
 
 constexpr double kDenormMin = std::numeric_limits<double>::denorm_min();
 
 class NumericTextTest : public testing::TestWithParam<const char*> {
   protected:
-    void SetUp() override {
-        m_saved = std::setlocale(LC_ALL, nullptr);
-        // Failing, not skipping: `make test` generates the locale.
-        ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
-            << GetParam() << " is not available; `make test` generates it";
-        if (std::string_view(GetParam()) != "C") {
-            ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-        }
-    }
-    void TearDown() override { std::setlocale(LC_ALL, m_saved.c_str()); }
+    void SetUp() override { m_locale.Apply(GetParam()); }
 
   private:
-    std::string m_saved;
+    NumberLocale m_locale;
 };
 
 // glibc's own "%.*g" with 15 digits in the C locale, whatever the process's
@@ -277,15 +266,9 @@ TEST_P(NumericTextTest, RealsRoundTripThroughTheirText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NumericTextTest, testing::ValuesIn(kLocales),
+INSTANTIATE_TEST_SUITE_P(Locales, NumericTextTest, testing::ValuesIn(kNumberLocales),
                          [](const testing::TestParamInfo<const char*>& test) {
-                             std::string name;
-                             for (const char* p = test.param; *p != '\0' && *p != '.'; ++p) {
-                                 if ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z')) {
-                                     name += *p;
-                                 }
-                             }
-                             return name;
+                             return LocaleTestName(test.param);
                          });
 
 }  // namespace

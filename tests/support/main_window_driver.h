@@ -1,0 +1,67 @@
+#pragma once
+
+// The program's main window as tests drive it: through its widgets, whose
+// object names are the control ids.
+
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <string>
+
+#include "framework/win_types.h"
+#include "res/resource.h"
+#include "tests/support/controls.h"
+
+namespace main_window {
+
+inline QString Name(int id) {
+    return QString::number(id);
+}
+
+// The bound controls: message, sender, then each row's code, temperature,
+// humidity and time.
+inline constexpr int kMessage = IDC_EDIT_MESSAGE;
+inline constexpr int kSender = IDC_STATIC_SENDER;
+struct RowIds {
+    int place, temp, humid, time;
+};
+inline constexpr std::array<RowIds, 3> kRows = {{
+    {IDC_STATIC_PLACE1, IDC_STATIC_TEMP1, IDC_STATIC_HUMID1, IDC_STATIC_TIME1},
+    {IDC_STATIC_PLACE2, IDC_STATIC_TEMP2, IDC_STATIC_HUMID2, IDC_STATIC_TIME2},
+    {IDC_STATIC_PLACE3, IDC_STATIC_TEMP3, IDC_STATIC_HUMID3, IDC_STATIC_TIME3},
+}};
+
+// The id of the timer the start button sets; written out, not taken from the
+// window's code, so a changed id shows.
+inline constexpr UINT_PTR kPollTimer = 12345;
+
+// Control id to the text it shows, in UTF-8 so failures print readably.
+using Texts = std::map<int, std::string>;
+
+// The text of the message field or a label; fails the test for any other id.
+std::string ControlText(const QWidget& window, int id);
+
+// The texts of every bound control.
+Texts ShownTexts(const QWidget& window);
+
+// What the window shows before its first reading.
+Texts OpeningTexts();
+
+// Whether the window is the program's main window.
+bool IsMainWindow(const QWidget* window);
+
+inline QPushButton* Button(const QWidget& window, int id) {
+    return Control<QPushButton>(window, id);
+}
+
+// The timer the start button sets; nullptr before the first press.
+QTimer* PollTimer(const QWidget& window);
+
+// One expiry of the poll timer, delivered as the toolkit delivers it; fails
+// the test when the timer is not there.
+void Tick(const QWidget& window);
+
+}  // namespace main_window
