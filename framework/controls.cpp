@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -42,9 +43,18 @@ class EditControl final : public QPlainTextEdit {
     void SetLimit(int nChars) { m_limit = nChars; }
 
   protected:
+    // Static controls let mouse presses through to the dialog; an edit keeps
+    // all of its own, whichever button.
+    void mousePressEvent(QMouseEvent* event) override {
+        QPlainTextEdit::mousePressEvent(event);
+        event->accept();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
-        if (key == Qt::Key_Escape ||
+        // Shift+F10 is the dialog's: it asks this edit for its menu.
+        const bool menuKey = key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+        if (key == Qt::Key_Escape || menuKey ||
             (!m_wantReturn && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
             event->ignore();
             return;
@@ -58,6 +68,19 @@ class EditControl final : public QPlainTextEdit {
     int m_limit = 0;
 };
 
+// A push button keeps every mouse press, whichever button; the toolkit's
+// would pass on those of the other buttons.
+class ButtonControl final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QPushButton::mousePressEvent(event);
+        event->accept();
+    }
+};
+
 // Icons show at the system icon size, from the control's top left corner.
 constexpr int kIconSize = 32;
 
@@ -65,7 +88,7 @@ QWidget* Create(const ControlTemplate& control, QWidget* dialog) {
     const QString text = ToQString(control.text);
     switch (control.kind) {
         case ControlKind::PushButton: {
-            auto* button = new QPushButton(text, dialog);
+            auto* button = new ButtonControl(text, dialog);
             button->setDefault((control.style & style::BS_DEFPUSHBUTTON) != 0);
             return button;
         }
@@ -113,9 +136,6 @@ QWidget* CreateControl(const ControlTemplate& control, const DialogLayout::Place
         widget->setFocusPolicy(Qt::NoFocus);
     } else {
         widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        // Static controls let mouse presses through to the dialog; buttons
-        // and edits keep theirs.
-        widget->setAttribute(Qt::WA_NoMousePropagation);
     }
     return widget;
 }

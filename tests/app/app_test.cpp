@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QTest>
 #include <QThread>
 #include <functional>
@@ -71,6 +72,8 @@ TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindo
         sawWindow = IsMainWindow(&window);
         ASSERT_TRUE(sawWindow);
         EXPECT_FALSE(ReadingPortIsFree()) << "the program holds the port while its window is open";
+        // The desktop matches the window to the program's desktop entry by this name.
+        EXPECT_EQ(QGuiApplication::desktopFileName(), "org.morvanetic.Morvanetic");
         Click(window, IDC_BUTTON_START);
         ASSERT_TRUE(sender.SendTo(reception::kReadingPort, kReading));
         TickUntilRowOneShows(window, "1000");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMenu>
+#include <QStringList>
+
+// Popup menus as a user sees and uses them.
+
+// The items' texts, top to bottom; a separator reads "-".
+QStringList ItemTexts(const QMenu& menu);
+
+// Chooses the item with that text; fails the test when there is none.
+void ChooseItem(QMenu& menu, const QString& text);
+
+// The popup on top, which a test expects to be a menu; fails the test when
+// it is not one.
+QMenu* AsMenu(QWidget& popup);

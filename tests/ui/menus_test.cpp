@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "tests/support/case_name.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/modal_loop.h"
+#include "tests/support/popups.h"
+#include "tests/support/run_modal.h"
+#include "tests/support/scoped_endpoint.h"
+#include "ui/morvane_dlg.h"
+
+namespace main_window {
+namespace {
+
+const QString kAboutEntry = QStringLiteral("バージョン情報 Morvane(&A)...");
+
+// A right click as the desktop delivers it, through the window, so that
+// mouse presses travel up from the control under the pointer.
+void RightClick(QDialog& dialog, QPoint at) {
+    QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, at);
+}
+
+QPoint CentreOf(const QDialog& dialog, int id) {
+    const QWidget* control = Control(dialog, id);
+    EXPECT_NE(control, nullptr) << "no control " << id;
+    return control != nullptr ? control->geometry().center() : QPoint();
+}
+
+// Closes the About box once it opens over the window, after `check` ran in
+// it. Menus that open meanwhile are left to the test.
+class AboutBoxWatch {
+  public:
+    explicit AboutBoxWatch(const QDialog& window, std::function<void(QWidget& about)> check = {})
+        : m_window(window), m_check(std::move(check)) {
+        m_poll.setInterval(0);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
+        m_poll.start();
+    }
+
+    // Waits for it, within reason; a Watchdog bounds the box itself.
+    bool Closed() {
+        return QTest::qWaitFor([this] { return m_closed; }, 5000);
+    }
+
+  private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == &m_window || !modal->isVisible()) {
+            return;
+        }
+        m_poll.stop();
+        EXPECT_EQ(modal->windowTitle(), "Morvanetic");
+        if (m_check) {
+            m_check(*modal);
+        }
+        Click(*modal, IDOK);
+        m_closed = true;
+    }
+
+    const QDialog& m_window;
+    std::function<void(QWidget&)> m_check;
+    QTimer m_poll;
+    bool m_closed = false;
+};
+
+// Nothing opens over the window while the event loop turns a few times.
+void ExpectNothingOpens() {
+    const InModalLoop opened([](QWidget& window) {
+        ADD_FAILURE() << "a window opened: " << window.metaObject()->className();
+        window.close();
+    });
+    QTest::qWait(50);
+}
+
+class MainWindowMenus : public testing::Test {
+  protected:
+    ScopedEndpoint endpoint{0};
+    CMorvaneDlg dlg{nullptr, endpoint.get()};
+};
+
+// The right-click popup is opened from where the pointer is.
+struct ClickPlace {
+    const char* name;
+    std::function<QPoint(const QDialog&)> at;  // client coordinates
+};
+
+const ClickPlace kSurfacePlaces[] = {
+    {"WindowSurface", [](const QDialog&) { return QPoint(4, 4); }},
+    {"SenderLabel", [](const QDialog& d) { return CentreOf(d, IDC_STATIC_SENDER); }},
+    {"TemperatureLabel", [](const QDialog& d) { return CentreOf(d, IDC_STATIC_TEMP2); }},
+};
+
+class RightClickPopup : public MainWindowMenus, public testing::WithParamInterface<ClickPlace> {};
+
+TEST_P(RightClickPopup, OffersAboutAtThePointerAndOpensItAfterClosing) {
+    RunModal(dlg, [&](QDialog& dialog) {
+        const QPoint at = GetParam().at(dialog);
+        bool chosen = false;
+        const InModalLoop inPopup([&](QWidget& popup) {
+            QMenu* menu = AsMenu(popup);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(ItemTexts(*menu), QStringList{"About"});
+            EXPECT_EQ(menu->geometry().topLeft(), dialog.mapToGlobal(at));
+            ChooseItem(*menu, "About");
+            chosen = true;
+        });
+        AboutBoxWatch about(dialog, [&](QWidget&) {
+            EXPECT_TRUE(chosen);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "opened inside the popup";
+        });
+        RightClick(dialog, at);
+        EXPECT_TRUE(inPopup.Ran()) << "no popup";
+        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_TRUE(dialog.isVisible());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RightClickPopup, testing::ValuesIn(kSurfacePlaces), CaseName());
+
+TEST_F(MainWindowMenus, DismissedPopupDoesNothing) {
+    RunModal(dlg, [&](QDialog& dialog) {
+        const Texts before = ShownTexts(dialog);
+        const InModalLoop inPopup([](QWidget& popup) { QTest::keyClick(&popup, Qt::Key_Escape); });
+        RightClick(dialog, QPoint(4, 4));
+        EXPECT_TRUE(inPopup.Ran());
+        ExpectNothingOpens();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(ShownTexts(dialog), before);
+    });
+}
+
+TEST_F(MainWindowMenus, ButtonsAndTheMessageFieldKeepTheirRightClicks) {
+    RunModal(dlg, [&](QDialog& dialog) {
+        for (const int id : {IDOK, IDC_BUTTON_START}) {
+            SCOPED_TRACE(id);
+            RightClick(dialog, CentreOf(dialog, id));
+            ExpectNothingOpens();
+        }
+        // The message field opens its own menu, without the window's entry.
+        const InModalLoop inPopup([](QWidget& popup) {
+            QMenu* menu = AsMenu(popup);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_FALSE(ItemTexts(*menu).contains("About"));
+            EXPECT_TRUE(ItemTexts(*menu).join(' ').contains("Copy")) << "not the field's own menu";
+            menu->close();
+        });
+        RightClick(dialog, CentreOf(dialog, kMessage));
+        EXPECT_TRUE(inPopup.Ran());
+        EXPECT_EQ(PollTimer(dialog), nullptr) << "a right click pressed the start button";
+    });
+}
+
+// The keyboard's ways to ask for a context menu: Shift+F10, and the Menu key,
+// for which the desktop's toolkit sends the request itself.
+struct MenuRequest {
+    const char* name;
+    std::function<void(QWidget& focused)> ask;
+};
+
+const MenuRequest kMenuRequests[] = {
+    {"ShiftF10",
+     [](QWidget& focused) { QTest::keyClick(&focused, Qt::Key_F10, Qt::ShiftModifier); }},
+    {"MenuKey",
+     [](QWidget& focused) {
+         QTest::keyClick(&focused, Qt::Key_Menu);
+         const QPoint pointer = QCursor::pos();
+         QContextMenuEvent request(QContextMenuEvent::Keyboard, focused.mapFromGlobal(pointer),
+                                   pointer);
+         QApplication::sendEvent(&focused, &request);
+     }},
+};
+
+class KeyboardPopup : public MainWindowMenus, public testing::WithParamInterface<MenuRequest> {};
+
+TEST_P(KeyboardPopup, OpensTheSamePopupAtTheFocusedButton) {
+    RunModal(dlg, [&](QDialog& dialog) {
+        QWidget* start = Button(dialog, IDC_BUTTON_START);
+        ASSERT_NE(start, nullptr);
+        start->setFocus();
+        const InModalLoop inPopup([&](QWidget& popup) {
+            QMenu* menu = AsMenu(popup);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(ItemTexts(*menu), QStringList{"About"});
+            EXPECT_EQ(menu->geometry().topLeft(), start->mapToGlobal(start->rect().center()));
+            ChooseItem(*menu, "About");
+        });
+        AboutBoxWatch about(dialog);
+        GetParam().ask(*start);
+        EXPECT_TRUE(inPopup.Ran()) << "no popup";
+        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_EQ(PollTimer(dialog), nullptr) << "the key pressed the button";
+    });
+}
+
+TEST_P(KeyboardPopup, OpensTheMessageFieldsOwnMenuThere) {
+    RunModal(dlg, [&](QDialog& dialog) {
+        auto* message = Control<QPlainTextEdit>(dialog, kMessage);
+        ASSERT_NE(message, nullptr);
+        message->setFocus();
+        const InModalLoop inPopup([](QWidget& popup) {
+            QMenu* menu = AsMenu(popup);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_FALSE(ItemTexts(*menu).contains("About"));
+            EXPECT_TRUE(ItemTexts(*menu).join(' ').contains("Copy"));
+            menu->close();
+        });
+        GetParam().ask(*message);
+        // The field's menu pops up without a loop of its own.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inPopup.Ran(); }, 5000)) << "no popup";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, KeyboardPopup, testing::ValuesIn(kMenuRequests), CaseName());
+
+// The window menu: the desktop's title-bar menu is out of reach, so the
+// window keeps its own.
+struct MenuKey {
+    const char* name;
+    Qt::Key key;
+};
+
+const MenuKey kWindowMenuKeys[] = {{"AltSpace", Qt::Key_Space}, {"AltHyphen", Qt::Key_Minus}};
+
+class WindowMenu : public MainWindowMenus, public testing::WithParamInterface<MenuKey> {};
+
+TEST_P(WindowMenu, EndsWithTheAboutEntryThatOpensTheAboutBox) {
+    RunModal(dlg, [&](QDialog& dialog) {
+        const InModalLoop inMenu([&](QWidget& popup) {
+            QMenu* menu = AsMenu(popup);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(ItemTexts(*menu), (QStringList{"&Close", "-", kAboutEntry}));
+            EXPECT_EQ(menu->geometry().topLeft(), dialog.mapToGlobal(QPoint(0, 0)));
+            ChooseItem(*menu, kAboutEntry);
+        });
+        AboutBoxWatch about(dialog);
+        QTest::keyClick(dialog.focusWidget(), GetParam().key, Qt::AltModifier);
+        EXPECT_TRUE(inMenu.Ran()) << "no window menu";
+        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_TRUE(dialog.isVisible());
+    });
+}
+
+TEST_P(WindowMenu, CloseEndsTheWindowAsTheCloseBoxDoes) {
+    const ModalRun run = RunModal(dlg, [&](QDialog& dialog) {
+        const InModalLoop inMenu([](QWidget& popup) {
+            if (QMenu* menu = AsMenu(popup)) {
+                ChooseItem(*menu, "&Close");
+            }
+        });
+        QTest::keyClick(dialog.focusWidget(), GetParam().key, Qt::AltModifier);
+        EXPECT_TRUE(inMenu.Ran()) << "no window menu";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+    });
+    EXPECT_EQ(run, Ended(IDCANCEL));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowMenu, testing::ValuesIn(kWindowMenuKeys), CaseName());
+
+}  // namespace
+}  // namespace main_window
