@@ -25,12 +25,16 @@ constexpr qreal kSlack = 1.0;
 // Japanese glyphs come from per-glyph fallback. So the substitute is named.
 constexpr const char* kJapaneseGothic[] = {"IPAPGothic", "IPAGothic"};
 
-QFont DialogFont(const DialogTemplate& dialog) {
-    QFont font(ResolveFontFamily(ToQString(dialog.fontFace)));
-    font.setPixelSize(static_cast<int>(std::lround(dialog.pointSize * kLogicalDpi / 72.0)));
+QFont ResolvedFont(std::u16string_view face, int pointSize) {
+    QFont font(ResolveFontFamily(ToQString(face)));
+    font.setPixelSize(static_cast<int>(std::lround(pointSize * kLogicalDpi / 72.0)));
     // Unhinted, a text measures the same at every scale factor.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+QFont DialogFont(const DialogTemplate& dialog) {
+    return ResolvedFont(dialog.fontFace, dialog.pointSize);
 }
 
 // The box a static text needs from its top left corner, its lines one under
@@ -133,6 +137,10 @@ const DialogLayout& LayoutFor(const DialogTemplate& dialog) {
         found = cache.emplace(&dialog, Compute(dialog)).first;
     }
     return found->second;
+}
+
+QFont StandardDialogFont() {
+    return ResolvedFont(u"MS UI Gothic", 9);
 }
 
 QString ResolveFontFamily(const QString& face) {

@@ -26,6 +26,10 @@ struct DialogLayout {
 // Computed once per template and kept.
 const DialogLayout& LayoutFor(const DialogTemplate& dialog);
 
+// The font of the platform's own dialogs (message boxes, menus), which the
+// program's templates name too, resolved.
+QFont StandardDialogFont();
+
 // The family a template's face name gets here: the face itself when
 // installed, else a Japanese Gothic that Debian ships.
 QString ResolveFontFamily(const QString& face);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "dialog_layout.h"
 #include "modal_runs.h"
 #include "translations.h"
 #include "win_app.h"
@@ -45,6 +46,8 @@ int main(int argc, char* argv[]) {
     // end the application under a loop that is still to run.
     QApplication::setQuitOnLastWindowClosed(false);
     const ToolkitTranslations translations{QLocale()};
+    // A message box shown before any dialog speaks Japanese too.
+    QApplication::setFont(StandardDialogFont());
 
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {

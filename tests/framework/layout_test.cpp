@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/dialog_layout.h"
 #include "framework/qt_text.h"
 #include "test_resources.h"
 #include "tests/support/controls.h"
@@ -103,7 +105,10 @@ TEST(LayoutTest, DialogFontIsNinePointJapaneseGothic) {
         const QFontInfo info(window.font());
         EXPECT_EQ(info.family(), ExpectedFamily());
         EXPECT_EQ(info.pixelSize(), 12);
+        // Menus and message boxes, which have no template, get the same.
+        EXPECT_EQ(QApplication::font(), window.font());
     });
+    EXPECT_EQ(StandardDialogFont(), QApplication::font()) << "the font before any dialog";
 }
 
 // A static text that does not fit its box may take room to its right and

@@ -111,6 +111,7 @@ TEST_P(RightClickPopup, OffersAboutAtThePointerAndOpensItAfterClosing) {
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(ItemTexts(*menu), QStringList{"About"});
             EXPECT_EQ(menu->geometry().topLeft(), dialog.mapToGlobal(at));
+            EXPECT_EQ(menu->font(), dialog.font()) << "not the dialogs' font";
             ChooseItem(*menu, "About");
             chosen = true;
         });
@@ -147,11 +148,12 @@ TEST_F(MainWindowMenus, ButtonsAndTheMessageFieldKeepTheirRightClicks) {
             ExpectNothingOpens();
         }
         // The message field opens its own menu, without the window's entry.
-        const InModalLoop inPopup([](QWidget& popup) {
+        const InModalLoop inPopup([&](QWidget& popup) {
             QMenu* menu = AsMenu(popup);
             ASSERT_NE(menu, nullptr);
             EXPECT_FALSE(ItemTexts(*menu).contains("About"));
             EXPECT_TRUE(ItemTexts(*menu).join(' ').contains("Copy")) << "not the field's own menu";
+            EXPECT_EQ(menu->font().family(), dialog.font().family()) << "not the dialogs' font";
             menu->close();
         });
         RightClick(dialog, CentreOf(dialog, kMessage));
