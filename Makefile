@@ -47,6 +47,11 @@ bench: deps
 	$(CMAKE) --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
+# The Debian package: build/morvanetic_VERSION_ARCH.deb, for `apt install ./build/morvanetic_*.deb`.
+.PHONY: package
+package: build
+	$(CMAKE) --build build --target package
+
 # The README's picture: the real window, headless, after three readings.
 screenshot: build
 	bash tools/screenshot.sh build docs/window.png

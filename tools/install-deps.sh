@@ -15,6 +15,9 @@ packages=(
     locales
     # The smoke test of the real executable runs it on a real X server.
     xvfb xdotool x11-utils
+    # The Debian package (dpkg-shlibdeps finds its dependencies) and the
+    # checks of the install tree and the package.
+    dpkg-dev desktop-file-utils appstream lintian
     # Second build tree and sanitizer runtimes for clang.
     clang libclang-rt-14-dev
 )
