@@ -6,7 +6,7 @@ set -euo pipefail
 
 stage=$1
 entry=$stage/usr/share/applications/org.morvanetic.Morvanetic.desktop
-title='^Morvane$'
+title='^Morvanetic$'
 
 work=$(mktemp -d)
 fail() {
