@@ -25,21 +25,18 @@ CDataExchange::CDataExchange(CWnd* pDlgWnd, bool bSaveAndValidate)
     : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
 
 CString CDataExchange::ControlText(int nIDC) {
-    const QWidget* dialog = m_pDlgWnd->GetWidget();
-    const QWidget* control = dialog != nullptr ? FindControl(dialog, nIDC) : nullptr;
+    const QWidget* control = m_pDlgWnd->GetControlWidget(nIDC);
     return control != nullptr ? ::ControlText(control) : CString();
 }
 
 void CDataExchange::SetControlText(int nIDC, const CString& text) {
-    const QWidget* dialog = m_pDlgWnd->GetWidget();
-    if (QWidget* control = dialog != nullptr ? FindControl(dialog, nIDC) : nullptr) {
+    if (QWidget* control = m_pDlgWnd->GetControlWidget(nIDC)) {
         ::SetControlText(control, text);
     }
 }
 
 void CDataExchange::SetTextLimit(int nIDC, int nChars) {
-    const QWidget* dialog = m_pDlgWnd->GetWidget();
-    if (QWidget* control = dialog != nullptr ? FindControl(dialog, nIDC) : nullptr) {
+    if (QWidget* control = m_pDlgWnd->GetControlWidget(nIDC)) {
         SetControlTextLimit(control, nChars);
     }
 }
@@ -47,8 +44,7 @@ void CDataExchange::SetTextLimit(int nIDC, int nChars) {
 void CDataExchange::Fail(int nIDC, const CString& message) {
     m_failed = true;
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    const QWidget* dialog = m_pDlgWnd->GetWidget();
-    if (QWidget* control = dialog != nullptr ? FindControl(dialog, nIDC) : nullptr) {
+    if (QWidget* control = m_pDlgWnd->GetControlWidget(nIDC)) {
         control->setFocus(Qt::OtherFocusReason);
     }
 }

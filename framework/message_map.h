@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "geometry.h"
-#include "icon.h"
 #include "win_types.h"
 
 class CCmdTarget;

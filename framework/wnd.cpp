@@ -142,8 +142,12 @@ void CWnd::ClientToScreen(CPoint* point) const {
     }
 }
 
+QWidget* CWnd::GetControlWidget(int nIDC) const {
+    return m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr;
+}
+
 void CWnd::SetControlDescription(int nIDC, const CString& description) {
-    if (QWidget* control = m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr) {
+    if (QWidget* control = GetControlWidget(nIDC)) {
         control->setAccessibleDescription(ToQString(description));
     }
 }

@@ -68,6 +68,8 @@ class CWnd : public CCmdTarget {
 
     // The window's widget while it exists, for the layer and its tests.
     QWidget* GetWidget() const { return m_widget; }
+    // The widget of one of its controls; nullptr when there is none.
+    QWidget* GetControlWidget(int nIDC) const;
 
   protected:
     virtual void DoDataExchange(CDataExchange* pDX);
