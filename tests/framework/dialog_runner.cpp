@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStringView>
 #include <QTest>
 #include <QTimer>
 
@@ -39,7 +40,7 @@ QString ToQString(const CString& text) {
 }
 
 QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
 }
 
 CString ToCString(const QString& text) {
