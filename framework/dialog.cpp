@@ -74,7 +74,7 @@ INT_PTR CDialog::DoModal() {
     const DialogLayout& layout = LayoutFor(*dialog);
 
     DialogWidget widget(*this, owner, FlagsFor(*dialog, owner));
-    widget.setWindowTitle(ToQString(dialog->caption));
+    widget.setWindowTitle(ToShownQString(CString(dialog->caption)));
     widget.setFont(layout.font);
     widget.setFixedSize(layout.clientSize);
     QWidget* firstTabStop = nullptr;

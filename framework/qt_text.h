@@ -18,3 +18,15 @@ inline QString ToQString(const CString& text) {
 inline CString FromQString(const QString& text) {
     return CString(text.toStdU16String());
 }
+
+// Every text the layer puts on screen crosses here: a control's text, a
+// title, a message box, a tooltip or a description. Direction controls in it
+// show as stand-ins, and it is laid out left to right even when its first
+// strong character is a right-to-left one: a left-to-right mark, which takes
+// no room, goes first then.
+QString ToShownQString(const CString& text);
+// The text as it is shown, less a mark that ToShownQString put first.
+CString FromShownQString(const QString& shown);
+// The text that ToShownQString would show, less that mark: what a control
+// that already shows the text holds, so that it is not written again.
+CString ShownText(const CString& text);

@@ -13,12 +13,12 @@ CWnd::~CWnd() = default;
 
 void CWnd::SetWindowText(const CString& text) {
     if (m_widget != nullptr) {
-        m_widget->setWindowTitle(ToQString(text));
+        m_widget->setWindowTitle(ToShownQString(text));
     }
 }
 
 CString CWnd::GetWindowText() const {
-    return m_widget != nullptr ? FromQString(m_widget->windowTitle()) : CString();
+    return m_widget != nullptr ? FromShownQString(m_widget->windowTitle()) : CString();
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {

@@ -39,6 +39,7 @@ class ForeignText : public testing::Test {
     // message box and in one control of the row it chose.
     struct Step {
         std::string payload;
+        std::string message;
         int control;
         std::string shown;
     };
@@ -50,7 +51,7 @@ class ForeignText : public testing::Test {
                 ASSERT_TRUE(sender.SendTo(endpoint.Port(), step.payload));
                 ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
                 Tick(dialog);
-                EXPECT_EQ(ControlText(dialog, kMessage), step.payload);
+                EXPECT_EQ(ControlText(dialog, kMessage), step.message);
                 EXPECT_EQ(ControlText(dialog, step.control), step.shown);
             }
         });
@@ -69,9 +70,24 @@ TEST_F(ForeignText, LeadingByteOrderMarksShowAsSent) {
     const std::string fffe = "\xEF\xBF\xBE";  // U+FFFE
     ShowEach({
         // U+FFFE before the code makes it no number: row 3, code 0.
-        {fffe + "1000,23.5,45,10:15", kRows[2].place, "0"},
-        {"2000,1,2," + feff + "10:15", kRows[1].time, feff + "10:15"},
-        {"1000,1,2," + fffe + "10:15", kRows[0].time, fffe + "10:15"},
+        {fffe + "1000,23.5,45,10:15", fffe + "1000,23.5,45,10:15", kRows[2].place, "0"},
+        {"2000,1,2," + feff + "10:15", "2000,1,2," + feff + "10:15", kRows[1].time, feff + "10:15"},
+        {"1000,1,2," + fffe + "10:15", "1000,1,2," + fffe + "10:15", kRows[0].time, fffe + "10:15"},
+    });
+}
+
+TEST_F(ForeignText, DirectionControlsShowAsStandInsAndReorderNothing) {
+    const std::string rlo = "\xE2\x80\xAE";      // U+202E, right-to-left override
+    const std::string standIn = "\xEF\xBF\xBD";  // U+FFFD
+    ShowEach({
+        // Would show "ko,54,9.99,0001"; the override also makes the code no
+        // number.
+        {rlo + "1000,99.9,45,ok", standIn + "1000,99.9,45,ok", kRows[2].place, "0"},
+        // Would show "emit 10:15", a time that was never sent.
+        {"1000,1,2," + rlo + "51:01 time", "1000,1,2," + standIn + "51:01 time", kRows[0].time,
+         standIn + "51:01 time"},
+        {"2000,1,2,\xE2\x81\xA7x\xE2\x80\x8F", "2000,1,2," + standIn + "x" + standIn, kRows[1].time,
+         standIn + "x" + standIn},
     });
 }
 
