@@ -91,5 +91,26 @@ TEST_F(ForeignText, DirectionControlsShowAsStandInsAndReorderNothing) {
     });
 }
 
+// A temperature beyond the range of a double is infinity, as the C library
+// reads it, and the OK button reads back what the window then shows.
+TEST_F(ForeignText, TemperaturesBeyondTheRangeShowAsInfinityAndReadBack) {
+    for (const std::string_view payload : {"1000,1e400,5,t", "2000,-1e400,1e999,t"}) {
+        ASSERT_TRUE(sender.SendTo(endpoint.Port(), payload));
+    }
+    const ModalRun run = RunModal(dlg, [&](QDialog& dialog) {
+        Click(dialog, IDC_BUTTON_START);
+        for (int tick = 0; tick < 2; ++tick) {
+            ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
+            Tick(dialog);
+        }
+        EXPECT_EQ(ControlText(dialog, kRows[0].temp), "inf");
+        EXPECT_EQ(ControlText(dialog, kRows[1].temp), "-inf");
+        EXPECT_EQ(ControlText(dialog, kRows[1].humid), "inf");
+        Click(dialog, IDOK);
+    });
+    EXPECT_FALSE(run.leftOpen) << "the window's own infinity did not read back";
+    EXPECT_EQ(run.result, IDOK);
+}
+
 }  // namespace
 }  // namespace main_window
