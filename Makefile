@@ -3,7 +3,8 @@
 
 JOBS     ?= $(shell nproc)
 CMAKE    := cmake
-CTEST    := ctest --output-on-failure -j $(JOBS) --timeout 300
+# ctest, then each skipped test with its reason (a skip counts as a pass).
+CTEST    := tools/ctest.sh
 SAN_ENV  := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -27,20 +28,22 @@ run: build
 test: deps
 	$(MAKE) --no-print-directory test-plain test-sanitize test-clang
 
+CTEST_ARGS := --output-on-failure -j $(JOBS) --timeout 300
+
 test-plain: build
-	$(CTEST) --test-dir build
+	$(CTEST) build $(CTEST_ARGS)
 
 test-sanitize:
 	$(CMAKE) -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMORVANETIC_WERROR=ON -DMORVANETIC_SANITIZE=ON
 	$(CMAKE) --build build-asan -j $(JOBS)
-	$(SAN_ENV) $(CTEST) --test-dir build-asan
+	$(SAN_ENV) $(CTEST) build-asan $(CTEST_ARGS)
 
 # clang sees the Qt-free code too, so its warnings show from the start.
 test-clang:
 	$(CMAKE) -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	    -DMORVANETIC_WERROR=ON -DMORVANETIC_WITH_QT=OFF
 	$(CMAKE) --build build-clang -j $(JOBS)
-	$(CTEST) --test-dir build-clang
+	$(CTEST) build-clang $(CTEST_ARGS)
 
 bench: deps
 	$(CMAKE) -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVANETIC_BENCH=ON -DMORVANETIC_TESTS=OFF

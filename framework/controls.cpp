@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "icon_data.h"
 #include "qt_text.h"
@@ -25,11 +27,18 @@ class EditControl final : public QPlainTextEdit {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
         setTabChangesFocus(true);
+        // Every paragraph left to right: the mark that ToShownQString may put
+        // first reaches only the first.
+
+        QTextOption option = document()->defaultTextOption();
+        option.setTextDirection(Qt::LeftToRight);
+        document()->setDefaultTextOption(option);
         if ((style & style::WS_BORDER) == 0) {
             setFrameShape(QFrame::NoFrame);
         }
         connect(this, &QPlainTextEdit::textChanged, this, [this] {
-            if (!m_settingText && m_limit > 0 && toPlainText().size() > m_limit) {
+            if (!m_settingText && m_limit > 0 &&
+                FromShownQString(toPlainText()).GetLength() > m_limit) {
                 document()->undo();
             }
         });
@@ -85,7 +94,7 @@ class ButtonControl final : public QPushButton {
 constexpr int kIconSize = 32;
 
 QWidget* Create(const ControlTemplate& control, QWidget* dialog) {
-    const QString text = ToQString(control.text);
+    const QString text = ToShownQString(CString(control.text));
     switch (control.kind) {
         case ControlKind::PushButton: {
             auto* button = new ButtonControl(text, dialog);
@@ -150,19 +159,19 @@ bool HasTabStop(const QWidget* control) {
 
 CString ControlText(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return FromQString(label->text());
+        return FromShownQString(label->text());
     }
     if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
-        return FromQString(edit->toPlainText());
+        return FromShownQString(edit->toPlainText());
     }
     return {};
 }
 
 void SetControlText(QWidget* control, const CString& text) {
-    if (ControlText(control) == text) {
+    if (ControlText(control) == ShownText(text)) {
         return;
     }
-    const QString qtext = ToQString(text);
+    const QString qtext = ToShownQString(text);
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(qtext);
     } else if (auto* edit = dynamic_cast<EditControl*>(control)) {

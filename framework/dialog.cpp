@@ -110,7 +110,7 @@ INT_PTR CDialog::DoModal() {
     if (owner != nullptr) {
         widget.setWindowModality(Qt::WindowModal);
     }
-    widget.setWindowTitle(ToQString(dialog->caption));
+    widget.setWindowTitle(ToShownQString(CString(dialog->caption)));
     UseFontEverywhere(layout.font);
     widget.setFont(layout.font);
     widget.setFixedSize(layout.clientSize);

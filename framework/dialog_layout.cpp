@@ -85,7 +85,7 @@ void FitStaticTexts(const DialogTemplate& dialog, DialogLayout& layout) {
             continue;
         }
         DialogLayout::Placement& placement = layout.controls[i];
-        const QString text = ToQString(control.text);
+        const QString text = ToShownQString(CString(control.text));
         const QSizeF needed = TextExtent(placement.font, text);
         if (Fits(needed, placement.rect)) {
             continue;

@@ -21,12 +21,12 @@ bool CMenu::LoadMenu(UINT nIDResource) {
     m_owned = std::make_unique<QMenu>();
     m_menu = m_owned.get();
     for (const PopupTemplate& popup : resource->popups) {
-        QMenu* built = m_menu->addMenu(ToQString(popup.title));
+        QMenu* built = m_menu->addMenu(ToShownQString(CString(popup.title)));
         for (const MenuItemTemplate& item : popup.items) {
             if (item.text.empty() && item.id == 0) {
                 built->addSeparator();
             } else {
-                built->addAction(ToQString(item.text))->setData(item.id);
+                built->addAction(ToShownQString(CString(item.text)))->setData(item.id);
             }
         }
     }
@@ -71,7 +71,7 @@ bool CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
     if ((nFlags & MF_SEPARATOR) != 0) {
         m_menu->addSeparator();
     } else {
-        m_menu->addAction(ToQString(text))->setData(static_cast<qulonglong>(nIDNewItem));
+        m_menu->addAction(ToShownQString(text))->setData(static_cast<qulonglong>(nIDNewItem));
     }
     return true;
 }

@@ -11,8 +11,9 @@
 // own gets the exclamation icon: every box is an OK box that warns.
 int AfxMessageBox(const CString& text, UINT /*nType*/) {
     const CWinApp* app = AfxGetApp();
-    QMessageBox box(QMessageBox::Warning, app != nullptr ? ToQString(app->GetAppName()) : QString(),
-                    ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning,
+                    app != nullptr ? ToShownQString(app->GetAppName()) : QString(),
+                    ToShownQString(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return IDOK;

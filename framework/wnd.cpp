@@ -19,12 +19,12 @@ CWnd::~CWnd() = default;
 
 void CWnd::SetWindowText(const CString& text) {
     if (m_widget != nullptr) {
-        m_widget->setWindowTitle(ToQString(text));
+        m_widget->setWindowTitle(ToShownQString(text));
     }
 }
 
 CString CWnd::GetWindowText() const {
-    return m_widget != nullptr ? FromQString(m_widget->windowTitle()) : CString();
+    return m_widget != nullptr ? FromShownQString(m_widget->windowTitle()) : CString();
 }
 
 HICON CWnd::SetIcon(HICON hIcon, bool bBigIcon) {
@@ -148,7 +148,7 @@ QWidget* CWnd::GetControlWidget(int nIDC) const {
 
 void CWnd::SetControlDescription(int nIDC, const CString& description) {
     if (QWidget* control = GetControlWidget(nIDC)) {
-        control->setAccessibleDescription(ToQString(description));
+        control->setAccessibleDescription(ToShownQString(description));
     }
 }
 

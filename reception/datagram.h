@@ -26,9 +26,9 @@ Fields SplitFields(std::string_view text);
 
 // C's atoi in the C locale, with values beyond int clamped to its range.
 int ReadInteger(std::string_view field);
-// C's atof in the C locale, decimal form only (no hexadecimal, inf or nan).
-// Beyond the range of a double gives the largest double of that sign; below
-// the smallest, zero.
+// C's atof in the C locale, decimal form only (no hexadecimal, inf or nan,
+// so never a NaN). Beyond the range of a double gives infinity of that sign;
+// below the smallest, zero.
 double ReadReal(std::string_view field);
 
 struct Reading {

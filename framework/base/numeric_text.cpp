@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 #include "c_chars.h"
@@ -129,6 +129,11 @@ std::optional<int> ScanInteger(std::string_view text) {
 
 std::optional<double> ScanReal(std::string_view text) {
     text = TrimCSpace(text);
+    // What FormatReal writes for the infinities, and nothing else of the
+    // C library's other spellings.
+    if (text == "inf" || text == "-inf") {
+        return text.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -144,9 +149,8 @@ std::optional<double> ScanReal(std::string_view text) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (result.ec == std::errc::result_out_of_range) {
         // Out of range means a leading digit at 10^308 or above, or at 10^-324
-        // or below. DBL_MAX rather than infinity: FormatReal(DBL_MAX) gives
-        // "1.79769313486232e+308", above DBL_MAX, and must read back.
-        magnitude = number.nonZero && number.leadExponent >= 0 ? DBL_MAX : 0.0;
+        // or below: infinity or zero, as strtod gives.
+        magnitude = number.nonZero && number.leadExponent >= 0 ? HUGE_VAL : 0.0;
     } else if (result.ec != std::errc{}) {
         return std::nullopt;
     }

@@ -10,14 +10,13 @@
 
 // As C's "%d".
 std::string FormatInteger(int value);
-// As C's "%.*g" with precision 15.
+// As C's "%.*g" with precision 15: the infinities as "inf" and "-inf".
 std::string FormatReal(double value);
 
 // The save direction: the text, less surrounding white space, must be wholly
-// one number in C decimal form; an integer must also fit in int. A real beyond
-// the range of a double reads as the largest double of its sign (so that
-// FormatReal(DBL_MAX), which rounds up past it, reads back), below the
-// smallest as zero.
+// one number in C decimal form, or "inf" or "-inf"; an integer must also fit
+// in int. A real beyond the range of a double reads as infinity of its sign,
+// below the smallest as zero, as strtod reads them.
 std::optional<int> ScanInteger(std::string_view text);
 std::optional<double> ScanReal(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ namespace reception {
 namespace {
 
 using namespace std::string_view_literals;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct Expected {
     Row row;
@@ -83,20 +86,19 @@ const Case kCases[] = {
     {"InfinityReadsZero", "1000,inf,-INFINITY", Expected{Row::One, 1000, 0, 0, ""}},
     {"NanReadsZero", "1000,nan,NAN(1)", Expected{Row::One, 1000, 0, 0, ""}},
     {"NonNumericRealsReadZero", "1000,warm,e5", Expected{Row::One, 1000, 0, 0, ""}},
-    {"OverflowGivesLargestDouble", "1000,1e999,-1e999",
-     Expected{Row::One, 1000, DBL_MAX, -DBL_MAX, ""}},
+    {"OverflowGivesInfinity", "1000,1e400,-1e999", Expected{Row::One, 1000, kInf, -kInf, ""}},
     {"OverflowBySignificandAndExponent", "1000,99999e304,1000000000000000000000e300",
-     Expected{Row::One, 1000, DBL_MAX, DBL_MAX, ""}},
+     Expected{Row::One, 1000, kInf, kInf, ""}},
     {"HugeExponentOverflows", "1000,1e99999999999999999999999,-1e+0000000000000000000000400",
-     Expected{Row::One, 1000, DBL_MAX, -DBL_MAX, ""}},
+     Expected{Row::One, 1000, kInf, -kInf, ""}},
     {"UnderflowGivesZero", "1000,1e-999,-1e-999", Expected{Row::One, 1000, 0, -0.0, ""}},
     {"UnderflowByFractionAndExponent", "1000,0.0000000001e-320,1000e-327",
      Expected{Row::One, 1000, 0, 0, ""}},
     {"ZeroWithHugeExponentIsZero", "1000,0e99999,0.000e-99999", Expected{Row::One, 1000, 0, 0, ""}},
     {"LargestAndSmallestDoubles", "1000,1.7976931348623157e308,4.9406564584124654e-324",
      Expected{Row::One, 1000, DBL_MAX, 4.9406564584124654e-324, ""}},
-    {"DisplayedLargestDoubleReadsBack", "1000,1.79769313486232e+308,-1.79769313486232e+308",
-     Expected{Row::One, 1000, DBL_MAX, -DBL_MAX, ""}},
+    {"DisplayedLargestDoubleIsPastTheRange", "1000,1.79769313486232e+308,-1.79769313486232e+308",
+     Expected{Row::One, 1000, kInf, -kInf, ""}},
 
     // The time field and the split.
     {"CrLfKeptInTime", "1000,1,2,10:15\r\n", Expected{Row::One, 1000, 1, 2, "10:15\r\n"}},

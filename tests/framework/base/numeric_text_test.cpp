@@ -22,6 +22,7 @@
 namespace {
 
 constexpr double kDenormMin = std::numeric_limits<double>::denorm_min();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class NumericTextTest : public testing::TestWithParam<const char*> {
   protected:
@@ -109,6 +110,9 @@ TEST_P(NumericTextTest, FormatRealAsPercentG15) {
         {3 * kDenormMin, "1.48219693752374e-323"},
         {kDenormMin, "4.94065645841247e-324"},
         {-kDenormMin, "-4.94065645841247e-324"},
+        // A temperature beyond the range of a double reads as infinity.
+        {kInf, "inf"},
+        {-kInf, "-inf"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatReal(c.value), c.text);
@@ -190,12 +194,16 @@ TEST_P(NumericTextTest, ScanRealAcceptsOneDecimalNumber) {
         {"4.94065645841247e-324", kDenormMin},
         {"2.2250738585072014e-308", DBL_MIN},
         {"1.7976931348623157e308", DBL_MAX},
-        // What FormatReal writes for the extremes lies past DBL_MAX.
-        {"1.79769313486232e+308", DBL_MAX},
-        {"-1.79769313486232e+308", -DBL_MAX},
-        {"1e999", DBL_MAX},
-        {"-1e999", -DBL_MAX},
-        {"1e99999999999999999999999999", DBL_MAX},
+        // What FormatReal writes for the extremes lies past DBL_MAX and
+        // beyond the range, as strtod reads it.
+        {"1.79769313486232e+308", kInf},
+        {"-1.79769313486232e+308", -kInf},
+        {"1e999", kInf},
+        {"-1e999", -kInf},
+        {"1e99999999999999999999999999", kInf},
+        {"inf", kInf},
+        {"-inf", -kInf},
+        {" inf\r\n", kInf},
         {"1e-999", 0},
         {"-1e-999", -0.0},
         {"1e-99999999999999999999999999", 0},
@@ -211,8 +219,8 @@ TEST_P(NumericTextTest, ScanRealTellsOverflowFromUnderflowByTheLeadingDigit) {
     // either end.
     const std::string ones = "1" + std::string(400, '0');
     const std::string tiny = "0." + std::string(400, '0') + "1";
-    ExpectSameReal(ScanReal(ones), DBL_MAX, "1 and 400 zeros");
-    ExpectSameReal(ScanReal("-" + ones + "e-80"), -DBL_MAX, "-1 and 400 zeros, e-80");
+    ExpectSameReal(ScanReal(ones), kInf, "1 and 400 zeros");
+    ExpectSameReal(ScanReal("-" + ones + "e-80"), -kInf, "-1 and 400 zeros, e-80");
     ExpectSameReal(ScanReal(ones + "e-400"), 1, "1 and 400 zeros, e-400");
     ExpectSameReal(ScanReal(tiny), 0, "0. 400 zeros and 1");
     ExpectSameReal(ScanReal("-" + tiny + "e70"), -0.0, "-0. 400 zeros and 1, e70");
@@ -221,10 +229,11 @@ TEST_P(NumericTextTest, ScanRealTellsOverflowFromUnderflowByTheLeadingDigit) {
 
 TEST_P(NumericTextTest, ScanRealRejectsAnythingElse) {
     for (const std::string_view text :
-         {"",         " ",   "abc",  "1x",     "x1",   "1 2",  "1.5.2", ".",    "-",
-          "+",        "-.",  "e5",   ".e5",    "1e",   "1e+",  "1e-",   "1e 5", "1 e5",
-          "+-1",      "--1", "+ 1",  "1,5",    "23,5", "0x10", "0x1p3", "inf",  "-inf",
-          "infinity", "nan", "-nan", "nan(1)", "1.5C", "45%"}) {
+         {"", " ", "abc", "1x", "x1", "1 2", "1.5.2", ".", "-", "+", "-.", "e5", ".e5", "1e", "1e+",
+          "1e-", "1e 5", "1 e5", "+-1", "--1", "+ 1", "1,5", "23,5", "0x10", "0x1p3", "1.5C", "45%",
+          // Of the C library's other spellings of infinity and NaN, none.
+          "infinity", "INF", "Inf", "+inf", "- inf", "inf5", "-infinity", "nan", "-nan",
+          "nan(1)"}) {
         EXPECT_EQ(ScanReal(text), std::nullopt) << '"' << text << '"';
     }
 }
@@ -242,24 +251,35 @@ TEST_P(NumericTextTest, IntegersRoundTrip) {
 }
 
 TEST_P(NumericTextTest, RealsRoundTripThroughTheirText) {
-    // Whatever the window writes, it reads back, and writing that again gives
-    // the same text: the OK button never fails on the window's own numbers.
-    std::vector<double> values = {0.0,     -0.0,       23.5,        45.0,      23.456789, 1e-5,
-                                  -1000.0, 1e15,       1e16,        DBL_MAX,   -DBL_MAX,  DBL_MIN,
-                                  1e-310,  kDenormMin, -kDenormMin, 0.1 + 0.2, 1.0 / 3.0};
+    // Whatever the window writes, it reads back as strtod reads it, and
+    // writing that again gives the same text: the OK button never fails on
+    // the window's own numbers. The few largest doubles write a text past
+    // the range, which reads as infinity.
+    std::vector<double> values = {0.0,       -0.0,       23.5,        45.0,
+                                  23.456789, 1e-5,       -1000.0,     1e15,
+                                  1e16,      DBL_MAX,    -DBL_MAX,    DBL_MIN,
+                                  1e-310,    kDenormMin, -kDenormMin, 0.1 + 0.2,
+                                  1.0 / 3.0, kInf,       -kInf,       std::nextafter(DBL_MAX, 0.0)};
     std::mt19937_64 random(42);
     while (values.size() < 20000) {
         const double value = std::bit_cast<double>(random());
-        if (std::isfinite(value)) {
+        if (!std::isnan(value)) {
             values.push_back(value);
         }
     }
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     for (const double value : values) {
         const std::string text = FormatReal(value);
         const std::optional<double> back = ScanReal(text);
         ASSERT_TRUE(back.has_value()) << text;
-        ASSERT_EQ(FormatReal(*back), text);
+        ExpectSameReal(back, strtod_l(text.c_str(), nullptr, c), text);
+        if (std::isinf(*back) && !std::isinf(value)) {
+            EXPECT_GE(std::abs(value), 1.797693134862315e308) << text;
+        } else {
+            ASSERT_EQ(FormatReal(*back), text);
+        }
     }
+    freelocale(c);
     // A text of 15 significant digits or fewer comes back as the same double.
     for (const double value : {23.5, 45.0, 23.456789, 1e-5, -1000.0, 1e15, 0.1, -4.5, 18.25}) {
         EXPECT_EQ(ScanReal(FormatReal(value)), std::optional<double>(value)) << value;

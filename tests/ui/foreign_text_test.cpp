@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tests/support/loopback.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/run_modal.h"
+#include "tests/support/scoped_endpoint.h"
+#include "ui/morvane_dlg.h"
+
+// Datagrams crafted to make the window show something other than what was
+// sent, each after its own tick, in a UTF-8 locale.
+namespace main_window {
+namespace {
+
+class ForeignText : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (const char* previous = std::getenv("LC_ALL")) {
+            m_savedLcAll = previous;
+        }
+        setenv("LC_ALL", "C.UTF-8", 1);
+        ASSERT_NE(endpoint.Port(), 0);
+        ASSERT_TRUE(sender.IsOpen());
+    }
+    void TearDown() override {
+        if (m_savedLcAll) {
+            setenv("LC_ALL", m_savedLcAll->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+    }
+
+    // One datagram, one tick, and what the window then shows in the
+    // message box and in one control of the row it chose.
+    struct Step {
+        std::string payload;
+        std::string message;
+        int control;
+        std::string shown;
+    };
+    void ShowEach(std::initializer_list<Step> steps) {
+        RunModal(dlg, [&](QDialog& dialog) {
+            Click(dialog, IDC_BUTTON_START);
+            for (const Step& step : steps) {
+                SCOPED_TRACE(step.payload);
+                ASSERT_TRUE(sender.SendTo(endpoint.Port(), step.payload));
+                ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
+                Tick(dialog);
+                EXPECT_EQ(ControlText(dialog, kMessage), step.message);
+                EXPECT_EQ(ControlText(dialog, step.control), step.shown);
+            }
+        });
+    }
+
+    ScopedEndpoint endpoint{0};
+    loopback::Sender sender;
+    CMorvaneDlg dlg{nullptr, endpoint.get()};
+
+  private:
+    std::optional<std::string> m_savedLcAll;
+};
+
+TEST_F(ForeignText, LeadingByteOrderMarksShowAsSent) {
+    const std::string feff = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
+    const std::string fffe = "\xEF\xBF\xBE";  // U+FFFE
+    ShowEach({
+        // U+FFFE before the code makes it no number: row 3, code 0.
+        {fffe + "1000,23.5,45,10:15", fffe + "1000,23.5,45,10:15", kRows[2].place, "0"},
+        {"2000,1,2," + feff + "10:15", "2000,1,2," + feff + "10:15", kRows[1].time, feff + "10:15"},
+        {"1000,1,2," + fffe + "10:15", "1000,1,2," + fffe + "10:15", kRows[0].time, fffe + "10:15"},
+    });
+}
+
+TEST_F(ForeignText, DirectionControlsShowAsStandInsAndReorderNothing) {
+    const std::string rlo = "\xE2\x80\xAE";      // U+202E, right-to-left override
+    const std::string standIn = "\xEF\xBF\xBD";  // U+FFFD
+    ShowEach({
+        // Would show "ko,54,9.99,0001"; the override also makes the code no
+        // number.
+        {rlo + "1000,99.9,45,ok", standIn + "1000,99.9,45,ok", kRows[2].place, "0"},
+        // Would show "emit 10:15", a time that was never sent.
+        {"1000,1,2," + rlo + "51:01 time", "1000,1,2," + standIn + "51:01 time", kRows[0].time,
+         standIn + "51:01 time"},
+        {"2000,1,2,\xE2\x81\xA7x\xE2\x80\x8F", "2000,1,2," + standIn + "x" + standIn, kRows[1].time,
+         standIn + "x" + standIn},
+    });
+}
+
+// A temperature beyond the range of a double is infinity, as the C library
+// reads it, and the OK button reads back what the window then shows.
+TEST_F(ForeignText, TemperaturesBeyondTheRangeShowAsInfinityAndReadBack) {
+    for (const std::string_view payload : {"1000,1e400,5,t", "2000,-1e400,1e999,t"}) {
+        ASSERT_TRUE(sender.SendTo(endpoint.Port(), payload));
+    }
+    const ModalRun run = RunModal(dlg, [&](QDialog& dialog) {
+        Click(dialog, IDC_BUTTON_START);
+        for (int tick = 0; tick < 2; ++tick) {
+            ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
+            Tick(dialog);
+        }
+        EXPECT_EQ(ControlText(dialog, kRows[0].temp), "inf");
+        EXPECT_EQ(ControlText(dialog, kRows[1].temp), "-inf");
+        EXPECT_EQ(ControlText(dialog, kRows[1].humid), "inf");
+        Click(dialog, IDOK);
+    });
+    EXPECT_FALSE(run.leftOpen) << "the window's own infinity did not read back";
+    EXPECT_EQ(run.result, IDOK);
+}
+
+}  // namespace
+}  // namespace main_window
