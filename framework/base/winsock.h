@@ -32,7 +32,9 @@ int ioctlsocket(SOCKET s, unsigned long cmd, unsigned long* argp);
 // than the buffer, which is consumed and lost.
 int recvfrom(SOCKET s, std::span<char> buffer, sockaddr_in& from);
 // The same, and the system's arrival stamp of the datagram it returns when
-// the socket asks for stamps (SO_TIMESTAMP); nullopt otherwise.
+// the socket asks for stamps (SO_TIMESTAMP); nullopt otherwise. The system
+// starts stamping on arrival a moment after the first socket asks; a datagram
+// that came before carries the time it was received.
 int recvfrom(SOCKET s, std::span<char> buffer, sockaddr_in& from,
              std::optional<ArrivalTime>& arrival);
 // Dotted decimal notation.
