@@ -144,8 +144,12 @@ void CWnd::ClientToScreen(CPoint* point) const {
 }
 
 void CWnd::SetControlDescription(int nIDC, const CString& description) {
-    if (QWidget* control = m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr) {
-        control->setAccessibleDescription(ToQString(description));
+    QWidget* control = m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr;
+    // Every change is announced to assistive technology; the same text again
+    // is none.
+    if (const QString text = ToQString(description);
+        control != nullptr && control->accessibleDescription() != text) {
+        control->setAccessibleDescription(text);
     }
 }
 
