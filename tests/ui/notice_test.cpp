@@ -175,6 +175,9 @@ TEST_F(WindowNotices, NothingToTellBeforeTheFirstReading) {
 
 TEST_F(WindowNotices, ReadingSaysWhenItArrivedAndHowLongAgo) {
     const Arrival arrival = Send("1000,23.5,45,10:15");
+    // The message, its sender and the first row come from this datagram.
+    std::vector<ValueCase> told(std::begin(kMessageValues), std::end(kMessageValues));
+    told.insert(told.end(), std::begin(kRowValues[0]), std::end(kRowValues[0]));
     RunModal(dlg, [&](QDialog& window) {
         Click(window, IDC_BUTTON_START);
         Tick(window);
@@ -185,19 +188,13 @@ TEST_F(WindowNotices, ReadingSaysWhenItArrivedAndHowLongAgo) {
         } ages[] = {{3min + 30s, "3分前"}, {2h + 3min, "2時間前"}, {12s + 500ms, "12秒前"}};
         for (const auto& age : ages) {
             g_now = arrival.earliest + age.later;
-            std::vector<ValueCase> told(std::begin(kMessageValues), std::end(kMessageValues));
-            told.insert(told.end(), std::begin(kRowValues[0]), std::end(kRowValues[0]));
             for (const ValueCase& value : told) {
                 EXPECT_THAT(ShownToolTip(ControlOf(window, value.id)),
                             AnyOfArray(arrival.ToolTips(age.age)))
                     << value.id;
             }
         }
-        for (const ValueCase& value : kMessageValues) {
-            EXPECT_THAT(ControlOf(window, value.id).accessibleDescription(),
-                        AnyOfArray(arrival.Descriptions(value.description)));
-        }
-        for (const ValueCase& value : kRowValues[0]) {
+        for (const ValueCase& value : told) {
             EXPECT_THAT(ControlOf(window, value.id).accessibleDescription(),
                         AnyOfArray(arrival.Descriptions(value.description)));
         }
