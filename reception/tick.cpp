@@ -35,10 +35,12 @@ RowFields FieldsOf(ReadingBoard& board, Row row) {
 }  // namespace
 
 bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
-                    std::span<char, kRecvBufSize> recvBuf, ReceiveOne receive) {
+                    std::span<char, kRecvBufSize> recvBuf, ArrivalTimes* arrivals,
+                    ReceiveOne receive) {
     std::ranges::fill(recvBuf, '\0');
     sockaddr_in sender{};
-    const int received = receive(sock, recvBuf, sender);
+    ArrivalTimes::Time arrival;
+    const int received = receive(sock, recvBuf, sender, arrival);
     if (received < 1) {
         return false;
     }
@@ -55,15 +57,22 @@ bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
 
     board.m_strMessage = ThreadAcpToText(work);
     board.m_strSender = CString::FromUtf8(winsock::inet_ntoa(sender.sin_addr));
+    if (arrivals != nullptr) {
+        arrivals->message = arrival;
+    }
 
     // A text of fewer than three fields still shows as the message, but
     // carries no reading for any row.
     if (const auto reading = DecodeReading(work)) {
-        const RowFields row = FieldsOf(board, RowForCode(reading->code));
+        const Row chosen = RowForCode(reading->code);
+        const RowFields row = FieldsOf(board, chosen);
         row.place = reading->code;
         row.temp = reading->temperature;
         row.humid = reading->humidity;
         row.time = ThreadAcpToText(reading->time);
+        if (arrivals != nullptr) {
+            arrivals->rows[static_cast<std::size_t>(chosen)] = arrival;
+        }
     }
     return true;
 }
