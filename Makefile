@@ -46,6 +46,7 @@ bench: deps
 	$(CMAKE) -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVANETIC_BENCH=ON -DMORVANETIC_TESTS=OFF
 	$(CMAKE) --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	bash bench/startup.sh build-release
 
 # The README's picture: the real window, headless, after three readings.
 screenshot: build

@@ -13,6 +13,8 @@ packages=(
     locales
     # The smoke test of the real executable runs it on a real X server.
     xvfb xdotool x11-utils
+    # make bench times the first paint through the X damage extension.
+    libxdamage-dev
     # Second build tree and sanitizer runtimes for clang.
     clang libclang-rt-14-dev
 )
