@@ -45,7 +45,8 @@ test-clang:
 bench: deps
 	$(CMAKE) -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVANETIC_BENCH=ON -DMORVANETIC_TESTS=OFF
 	$(CMAKE) --build build-release -j $(JOBS)
-	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@for b in build-release/bench/bench_*; do echo "== $$b (LANG=ja_JP.UTF-8)"; \
+	    env -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 $$b || exit 1; done
 	bash bench/startup.sh build-release
 
 # The README's picture: the real window, headless, after three readings.
