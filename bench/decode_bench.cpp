@@ -57,7 +57,7 @@ BENCHMARK(BM_FormatReal);
 // ja_JP.UTF-8).
 void BM_ConvertReading(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ThreadAcpToText(kReading));
+        benchmark::DoNotOptimize(UserCharset::Current().ToText(kReading));
     }
 }
 BENCHMARK(BM_ConvertReading);
@@ -75,7 +75,7 @@ void BM_ConvertReadingEucJp(benchmark::State& state) {
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
     setenv("LC_ALL", kLocale, 1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ThreadAcpToText(kReading));
+        benchmark::DoNotOptimize(UserCharset::Current().ToText(kReading));
     }
     if (saved) {
         setenv("LC_ALL", saved->c_str(), 1);

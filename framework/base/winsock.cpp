@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,22 +47,23 @@ int recvfrom(SOCKET s, std::span<char> buffer, sockaddr_in& from) {
     if (!IsValid(s)) {
         return SOCKET_ERROR;
     }
-    iovec data{.iov_base = buffer.data(),
-               .iov_len = std::min(buffer.size(), static_cast<std::size_t>(INT_MAX))};
-    msghdr message{};
-    message.msg_name = &from;
-    message.msg_namelen = sizeof from;
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    // Whether this waits is the socket's mode, as set by ioctlsocket.
-    ssize_t received = ::recvmsg(s, &message, 0);
+    const std::size_t size = std::min(buffer.size(), static_cast<std::size_t>(INT_MAX));
+    const auto receive = [&] {
+        socklen_t length = sizeof from;
+        // With MSG_TRUNC the result is the datagram's whole length, however
+        // much of it fitted. Whether this waits is the socket's mode, as set
+        // by ioctlsocket.
+        return ::recvfrom(s, buffer.data(), size, MSG_TRUNC, reinterpret_cast<sockaddr*>(&from),
+                          &length);
+    };
+    ssize_t received = receive();
     if (received < 0 && errno == EINTR) {
-        received = ::recvmsg(s, &message, 0);
+        received = receive();
     }
     if (received < 0) {
         return SOCKET_ERROR;
     }
-    if ((message.msg_flags & MSG_TRUNC) != 0) {
+    if (static_cast<std::size_t>(received) > size) {
         // Too long for the buffer: the kernel has dropped the rest, and a
         // part of a datagram is no datagram.
         errno = EMSGSIZE;
