@@ -19,9 +19,16 @@ build/CMakeCache.txt:
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANETIC_WERROR=ON
 
 build: deps build/CMakeCache.txt
+	@grep -q '^MORVANETIC_TESTS:BOOL=ON' build/CMakeCache.txt || $(CMAKE) -S . -B build -DMORVANETIC_TESTS=ON
 	$(CMAKE) --build build -j $(JOBS)
 
-run: build
+# The program alone: no test, benchmark or test locale is installed or built.
+# A tree configured here without tests gets them back from the first make build.
+run:
+	@./tools/install-deps.sh run
+	@[ -f build/CMakeCache.txt ] || $(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DMORVANETIC_WERROR=ON -DMORVANETIC_TESTS=OFF
+	$(CMAKE) --build build -j $(JOBS) --target morvanetic
 	./build/morvanetic
 
 test: deps
