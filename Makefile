@@ -8,6 +8,11 @@ SAN_ENV  := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Medians of repetitions run in random order, so that a figure and the one it
+# is set beside see the same machine.
+BENCH_ARGS := --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+              --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
+
 .PHONY: all deps build run test test-plain test-sanitize test-clang bench screenshot format clean
 
 all: build
@@ -52,8 +57,14 @@ test-clang:
 bench: deps
 	$(CMAKE) -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVANETIC_BENCH=ON -DMORVANETIC_TESTS=OFF
 	$(CMAKE) --build build-release -j $(JOBS)
+	@mkdir -p build-release/bench-results
 	@for b in build-release/bench/bench_*; do echo "== $$b (LANG=ja_JP.UTF-8)"; \
-	    env -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 $$b || exit 1; done
+	    env -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 $$b $(BENCH_ARGS) --benchmark_out_format=console \
+	        --benchmark_out=build-release/bench-results/$${b##*/}.txt || exit 1; done
+	@awk '$$1 == "BM_RecvfromBare_median" { r = $$2 } $$1 == "BM_TickOneReading_median" { t = $$2 } \
+	    END { if (!r || !t) { print "bench: no tick or receive figure"; exit 1 } \
+	          printf "== the tick beyond its receive call: %.0f ns, %.0f %% of the bare call\n", \
+	          t - r, 100 * (t - r) / r }' build-release/bench-results/bench_tick.txt
 	bash bench/startup.sh build-release
 
 # The README's picture: the real window, headless, after three readings.
