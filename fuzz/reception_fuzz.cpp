@@ -129,7 +129,7 @@ void CheckTick(std::string_view datagram, const char* locale) {
     // Up to the first zero byte, and no more than the message box holds.
     std::string_view text = datagram.substr(0, reception::kRecvBufSize - 1);
     text = text.substr(0, text.find('\0'));
-    Check(board.m_strMessage == ThreadAcpToText(text), "the message is not the datagram's text");
+    Check(board.m_strMessage == UserCharset::Current().ToText(text), "the message is not the datagram's text");
     Check(board.m_strMessage.GetLength() <= 255, "the message is longer than its box takes");
     CheckShownText(board.m_strMessage);
     char sender[16];
@@ -148,7 +148,7 @@ void CheckTick(std::string_view datagram, const char* locale) {
             continue;
         }
         Check(shown.place == reading->code, "the row shows another code");
-        Check(shown.time == ThreadAcpToText(reading->time), "the row shows another time");
+        Check(shown.time == UserCharset::Current().ToText(reading->time), "the row shows another time");
         CheckShownText(shown.time);
         CheckShownNumbers(shown);
     }

@@ -6,5 +6,5 @@
 
 CString SystemErrorText(int error) {
     // The system writes them in the character set of the user's locale.
-    return ThreadAcpToText(std::strerror(error));
+    return UserCharset::Current().ToText(std::strerror(error));
 }

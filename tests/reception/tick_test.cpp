@@ -94,6 +94,21 @@ TEST_F(ReceiveTick, ReadingFillsMessageSenderAndItsRowOnly) {
     ExpectRowUntouched(board, 3);
 }
 
+TEST_F(ReceiveTick, SenderIsThatOfEachDatagram) {
+    const loopback::Sender other(INADDR_LOOPBACK + 1);
+    ASSERT_TRUE(other.IsOpen());
+    const struct {
+        const loopback::Sender* from;
+        const char16_t* address;
+    } steps[] = {{&sender, u"127.0.0.1"}, {&other, u"127.0.0.2"}, {&sender, u"127.0.0.1"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(step.from->SendTo(endpoint.Port(), "1000,1,2,3"));
+        ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
+        ASSERT_TRUE(Tick());
+        EXPECT_EQ(board.m_strSender, CString(step.address));
+    }
+}
+
 TEST_F(ReceiveTick, EachRowKeepsItsLastReading) {
     const struct {
         std::string_view text;
