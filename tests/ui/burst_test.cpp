@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <random>
 #include <span>
@@ -72,6 +73,12 @@ class HostileBurst : public testing::Test {
         ASSERT_TRUE(locale.Applied());
         ASSERT_NE(endpoint.Port(), 0);
         ASSERT_TRUE(sender.IsOpen());
+    }
+
+    // A burst is worked off inside one modal run, which takes its time under
+    // valgrind: longer than a watchdog's usual timeout.
+    void RunWindow(const std::function<void(QDialog&)>& body) {
+        RunModal(dlg, body, std::chrono::minutes(2));
     }
 
     void SendRound(std::span<const std::string> round) {
@@ -288,7 +295,7 @@ TEST_F(HostileBurst, CraftedDatagramsShowAsTabled) {
     for (const Crafted& datagram : crafted) {
         payloads.push_back(datagram.payload);
     }
-    RunModal(dlg, [&](QDialog& dialog) {
+    RunWindow([&](QDialog& dialog) {
         Click(dialog, IDC_BUTTON_START);
         Texts expected = OpeningTexts();
         BurstThrough(dialog, payloads, [&](std::size_t index) {
@@ -402,7 +409,7 @@ TEST_F(HostileBurst, RandomBytesLeaveTheWindowUpAndTheReadingsAfterThemExact) {
         {"-7,12345.678901234,99.9,", 3, {"-7", "12345.678901234", "99.9"}},
     };
     std::mt19937 random(kSeed);
-    RunModal(dlg, [&](QDialog& dialog) {
+    RunWindow([&](QDialog& dialog) {
         Click(dialog, IDC_BUTTON_START);
         for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
@@ -484,7 +491,7 @@ TEST_F(HostileBurst, HeapStaysFlatOverRoundsOfTheSameDatagrams) {
 
     std::size_t afterWarmUp = 0;
     std::size_t atEnd = 0;
-    RunModal(dlg, [&](QDialog& dialog) {
+    RunWindow([&](QDialog& dialog) {
         Click(dialog, IDC_BUTTON_START);
         for (int pass = 0; pass < kWarmUpRounds + kMeasuredRounds; ++pass) {
             BurstThrough(dialog, round, [](std::size_t) {});
@@ -517,7 +524,7 @@ TEST_F(HostileBurst, AClickIsHandledOnTheNextTurnWhileAFullRoundWaits) {
     for (std::size_t i = 0; i < kRoundDatagrams; ++i) {
         round.push_back("1000,1,2,waiting " + std::to_string(i));
     }
-    RunModal(dlg, [&](QDialog& dialog) {
+    RunWindow([&](QDialog& dialog) {
         Click(dialog, IDC_BUTTON_START);
         QTimer* timer = PollTimer(dialog);
         ASSERT_NE(timer, nullptr);
