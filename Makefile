@@ -9,7 +9,7 @@ SAN_ENV  := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run test test-plain test-sanitize test-clang bench screenshot format clean
+.PHONY: all deps build run test test-plain test-sanitize test-clang fuzz bench screenshot format clean
 
 all: build
 
@@ -38,12 +38,23 @@ test-sanitize:
 	$(CMAKE) --build build-asan -j $(JOBS)
 	$(SAN_ENV) $(CTEST) build-asan $(CTEST_ARGS)
 
-# clang sees the Qt-free code too, so its warnings show from the start.
+# clang sees the Qt-free code too, so its warnings show from the start; its
+# tree also holds the fuzz targets, whose corpora its tests replay.
+CLANG_TREE := $(CMAKE) -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+              -DMORVANETIC_WERROR=ON -DMORVANETIC_WITH_QT=OFF -DMORVANETIC_FUZZ=ON
+
 test-clang:
-	$(CMAKE) -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	    -DMORVANETIC_WERROR=ON -DMORVANETIC_WITH_QT=OFF
+	$(CLANG_TREE)
 	$(CMAKE) --build build-clang -j $(JOBS)
 	$(CTEST) build-clang $(CTEST_ARGS)
+
+# Every fuzz target, FUZZ_SECONDS in all; any finding fails.
+FUZZ_SECONDS ?= 300
+
+fuzz: deps
+	$(CLANG_TREE)
+	$(CMAKE) --build build-clang -j $(JOBS)
+	bash tools/fuzz.sh build-clang $(FUZZ_SECONDS)
 
 bench: deps
 	$(CMAKE) -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVANETIC_BENCH=ON -DMORVANETIC_TESTS=OFF

@@ -30,7 +30,6 @@ class EditControl final : public QPlainTextEdit {
         setTabChangesFocus(true);
         // Every paragraph left to right: the mark that ToShownQString may put
         // first reaches only the first.
-
         QTextOption option = document()->defaultTextOption();
         option.setTextDirection(Qt::LeftToRight);
         document()->setDefaultTextOption(option);

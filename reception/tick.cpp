@@ -35,10 +35,10 @@ RowFields FieldsOf(ReadingBoard& board, Row row) {
 }  // namespace
 
 bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
-                    std::span<char, kRecvBufSize> recvBuf) {
+                    std::span<char, kRecvBufSize> recvBuf, ReceiveOne receive) {
     std::ranges::fill(recvBuf, '\0');
     sockaddr_in sender{};
-    const int received = winsock::recvfrom(sock, recvBuf, sender);
+    const int received = receive(sock, recvBuf, sender);
     if (received < 1) {
         return false;
     }

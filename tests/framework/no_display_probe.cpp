@@ -1,5 +1,8 @@
 // A program on the layer's entry routine. It says when its InitInstance runs
-// and, with MORVANETIC_PROBE_RUN_DIALOG set, runs a dialog that ends itself.
+// and, with MORVANETIC_PROBE_RUN_DIALOG set, runs a dialog that ends itself;
+// with MORVANETIC_PROBE_ABORT_IN_START set, it says so and aborts while the
+// toolkit starts.
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,5 +48,14 @@ class ProbeApp : public CWinApp {
 };
 
 ProbeApp theApp;
+
+// Called from within the application object's constructor.
+void AbortInStart() {
+    if (std::getenv("MORVANETIC_PROBE_ABORT_IN_START") != nullptr) {
+        std::fputs("probe: aborting while the toolkit starts\n", stderr);
+        std::abort();
+    }
+}
+Q_COREAPP_STARTUP_FUNCTION(AbortInStart)
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How the entry routine starts the toolkit, through a program on it (the
 # probe): the toolkit's own command-line options do nothing, and what the
-# toolkit says while it starts on a display it can use still reaches stderr.
+# toolkit says while it starts on a display it can use, or before it crashes
+# there, still reaches stderr.
 set -euo pipefail
 
 probe=$1
@@ -33,5 +34,15 @@ if [ "$status" -eq 1 ] && [ "$(cat "$work/out")" = InitInstance ] &&
     echo "ok: what the toolkit said while it started is kept"
 else
     fail "after a fallback platform: status $status, stdout '$(cat "$work/out")'"
+fi
+# A crash while the toolkit starts: what was said before it still shows.
+status=0
+MORVANETIC_PROBE_ABORT_IN_START=1 QT_QPA_PLATFORM=offscreen "$probe" >"$work/out" 2>"$work/err" ||
+    status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 1 ] &&
+    grep -q 'probe: aborting while the toolkit starts' "$work/err"; then
+    echo "ok: a crash while the toolkit starts keeps what was said before it"
+else
+    fail "crash while starting: status $status"
 fi
 exit "$failed"

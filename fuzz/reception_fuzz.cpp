@@ -1,0 +1,185 @@
+// One datagram, as any sender on the network may send it, through the
+// receive tick under each character set the program is run in, and on to
+// what the window would show: the board's texts, the direction controls made
+// visible, and its numbers in their display formats, read back.
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/base/codepage.h"
+#include "framework/base/direction_controls.h"
+#include "framework/base/numeric_text.h"
+#include "reception/datagram.h"
+#include "reception/tick.h"
+
+namespace {
+
+constexpr const char* kLocales[] = {"C", "ja_JP.UTF-8", "ja_JP.EUC-JP", "de_DE.UTF-8"};
+
+// Stops the run with the finding; libFuzzer keeps the input.
+void Check(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "finding: %s\n", what);
+        std::abort();
+    }
+}
+
+// The endpoint the tick receives from: it hands out this datagram, from this
+// sender, as the socket does, so that a datagram longer than the buffer is
+// consumed and lost.
+std::string_view g_datagram;
+in_addr g_sender{};
+
+int ReceiveTheDatagram(winsock::SOCKET, std::span<char> buffer, sockaddr_in& from) {
+    std::memcpy(buffer.data(), g_datagram.data(), std::min(g_datagram.size(), buffer.size()));
+    from.sin_family = AF_INET;
+    from.sin_addr = g_sender;
+    return g_datagram.size() > buffer.size() ? winsock::SOCKET_ERROR
+                                             : static_cast<int>(g_datagram.size());
+}
+
+// Values no tick writes, so that a field it touched is seen.
+ReadingBoard SentinelBoard() {
+    ReadingBoard board;
+    board.m_strMessage = u"message";
+    board.m_strSender = u"sender";
+    board.m_nPlace1 = board.m_nPlace2 = board.m_nPlace3 = -7;
+    board.m_dTemp1 = board.m_dTemp2 = board.m_dTemp3 = -7.5;
+    board.m_dHumid1 = board.m_dHumid2 = board.m_dHumid3 = -7.5;
+    board.m_strTime1 = board.m_strTime2 = board.m_strTime3 = u"time";
+    return board;
+}
+
+struct Row {
+    int place;
+    double temp, humid;
+    CString time;
+    friend bool operator==(const Row&, const Row&) = default;
+};
+
+Row RowOf(const ReadingBoard& board, reception::Row row) {
+    switch (row) {
+        case reception::Row::One:
+            return {board.m_nPlace1, board.m_dTemp1, board.m_dHumid1, board.m_strTime1};
+        case reception::Row::Two:
+            return {board.m_nPlace2, board.m_dTemp2, board.m_dHumid2, board.m_strTime2};
+        case reception::Row::Three:
+            break;
+    }
+    return {board.m_nPlace3, board.m_dTemp3, board.m_dHumid3, board.m_strTime3};
+}
+
+// A text as the window would show it: the direction controls visible, the
+// length kept, and nothing lost on the way to UTF-8 and back (no lone
+// surrogate halves).
+void CheckShownText(const CString& text) {
+    const std::u16string shown = WithDirectionControlsShown(text.str());
+    Check(shown.size() == text.str().size(), "showing direction controls changed the length");
+    Check(std::ranges::none_of(shown, IsDirectionControl), "a direction control is still there");
+    Check(WithDirectionControlsShown(shown) == shown, "showing them again changed the text");
+    Check(CString::FromUtf8(text.ToUtf8()) == text, "the text is not well-formed UTF-16");
+}
+
+// A number as the window shows it, and as the OK button reads it back.
+void CheckShownNumbers(const Row& row) {
+    const std::string place = FormatInteger(row.place);
+    Check(ScanInteger(place) == row.place, "a shown code did not read back");
+    for (const double value : {row.temp, row.humid}) {
+        Check(!std::isnan(value), "a reading is not a number");
+        const std::string text = FormatReal(value);
+        const std::optional<double> back = ScanReal(text);
+        Check(back.has_value(), "a shown real did not read back");
+        Check(std::isinf(*back) || FormatReal(*back) == text, "a read-back real shows otherwise");
+    }
+}
+
+void CheckTick(std::string_view datagram, const char* locale) {
+    setenv("LC_ALL", locale, 1);
+    g_datagram = datagram;
+    ReadingBoard board = SentinelBoard();
+    const ReadingBoard before = board;
+    std::array<char, reception::kRecvBufSize> recvBuf{};
+    const bool changed =
+        reception::RunReceiveTick(board, winsock::INVALID_SOCKET, recvBuf, ReceiveTheDatagram);
+
+    const bool taken = !datagram.empty() && datagram.size() <= reception::kRecvBufSize;
+    Check(changed == taken, "the tick's result does not say whether it took the datagram");
+    if (!changed) {
+        for (const reception::Row row :
+             {reception::Row::One, reception::Row::Two, reception::Row::Three}) {
+            Check(RowOf(board, row) == RowOf(before, row), "a tick that took nothing wrote a row");
+        }
+        Check(board.m_strMessage == before.m_strMessage && board.m_strSender == before.m_strSender,
+              "a tick that took nothing wrote the message");
+        return;
+    }
+
+    // Up to the first zero byte, and no more than the message box holds.
+    std::string_view text = datagram.substr(0, reception::kRecvBufSize - 1);
+    text = text.substr(0, text.find('\0'));
+    Check(board.m_strMessage == ThreadAcpToText(text), "the message is not the datagram's text");
+    Check(board.m_strMessage.GetLength() <= 255, "the message is longer than its box takes");
+    CheckShownText(board.m_strMessage);
+    char sender[16];
+    const auto* octet = reinterpret_cast<const unsigned char*>(&g_sender.s_addr);
+    std::snprintf(sender, sizeof sender, "%u.%u.%u.%u", octet[0], octet[1], octet[2], octet[3]);
+    Check(board.m_strSender == CString::FromUtf8(sender), "the sender is not dotted decimal");
+
+    const std::optional<reception::Reading> reading = reception::DecodeReading(text);
+    const reception::Row chosen =
+        reading ? reception::RowForCode(reading->code) : reception::Row::Three;
+    for (const reception::Row row :
+         {reception::Row::One, reception::Row::Two, reception::Row::Three}) {
+        const Row shown = RowOf(board, row);
+        if (!reading || row != chosen) {
+            Check(shown == RowOf(before, row), "a row the datagram did not choose changed");
+            continue;
+        }
+        Check(shown.place == reading->code, "the row shows another code");
+        Check(shown.time == ThreadAcpToText(reading->time), "the row shows another time");
+        CheckShownText(shown.time);
+        CheckShownNumbers(shown);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Number reading must not follow the process's locale, which the toolkit
+    // sets from the user's: a decimal comma here.
+    setlocale(LC_ALL, "de_DE.UTF-8");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view datagram(reinterpret_cast<const char*>(data), size);
+    // Any sender address; the first bytes are as good a choice as any.
+    std::uint32_t address = 0;
+    std::memcpy(&address, data, std::min(size, sizeof address));
+    g_sender.s_addr = address;
+    for (const char* locale : kLocales) {
+        CheckTick(datagram, locale);
+    }
+    // The same bytes taken as UTF-16, lone surrogate halves and all, as
+    // shown text.
+    std::u16string units(size / 2, u'\0');
+    std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
+    const std::u16string shown = WithDirectionControlsShown(units);
+    Check(shown.size() == units.size(), "showing direction controls changed the length");
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        Check(shown[i] == (IsDirectionControl(units[i]) ? kDirectionControlStandIn : units[i]),
+              "a unit shows as something else");
+    }
+    return 0;
+}
