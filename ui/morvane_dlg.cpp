@@ -32,10 +32,11 @@ constexpr ValueDescription kValueDescriptions[] = {
 
 }  // namespace
 
-CMorvaneDlg::CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock)
+CMorvaneDlg::CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock, reception::ReceiveOne receive)
     : CDialog(IDD_MORVANE_DIALOG, pParent),
       m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
-      m_sock(sock) {}
+      m_sock(sock),
+      m_receive(receive) {}
 
 void CMorvaneDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -129,7 +130,7 @@ void CMorvaneDlg::OnStartReceive() {
 }
 
 void CMorvaneDlg::OnTimer(UINT_PTR nIDEvent) {
-    if (reception::RunReceiveTick(m_board, m_sock, m_szRecvBuf)) {
+    if (reception::RunReceiveTick(m_board, m_sock, m_szRecvBuf, m_receive)) {
         UpdateData(false);
         InvalidateRect(nullptr, false);
     }

@@ -14,7 +14,9 @@
 class CMorvaneDlg : public CDialog {
   public:
     // The socket is borrowed: the window reads from it and never closes it.
-    CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock);
+    // Tests may take the datagrams from an endpoint of their own.
+    CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock,
+                reception::ReceiveOne receive = winsock::recvfrom);
 
     // The poll timer: one receive tick per period.
     static constexpr UINT_PTR kPollTimerId = 12345;
@@ -42,5 +44,6 @@ class CMorvaneDlg : public CDialog {
     // Not initialised here: the tick zero-fills it before every receive.
     std::array<char, reception::kRecvBufSize> m_szRecvBuf;
     winsock::SOCKET m_sock;
+    reception::ReceiveOne m_receive;
     ReadingBoard m_board;
 };
