@@ -9,6 +9,11 @@ SAN_ENV  := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Medians of repetitions run in random order, so that a figure and the one it
+# is set beside see the same machine.
+BENCH_ARGS := --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+              --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
+
 .PHONY: all deps build run test test-plain test-sanitize test-clang fuzz bench screenshot format clean
 
 all: build
@@ -20,9 +25,16 @@ build/CMakeCache.txt:
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANETIC_WERROR=ON
 
 build: deps build/CMakeCache.txt
+	@grep -q '^MORVANETIC_TESTS:BOOL=ON' build/CMakeCache.txt || $(CMAKE) -S . -B build -DMORVANETIC_TESTS=ON
 	$(CMAKE) --build build -j $(JOBS)
 
-run: build
+# The program alone: no test, benchmark or test locale is installed or built.
+# A tree configured here without tests gets them back from the first make build.
+run:
+	@./tools/install-deps.sh run
+	@[ -f build/CMakeCache.txt ] || $(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DMORVANETIC_WERROR=ON -DMORVANETIC_TESTS=OFF
+	$(CMAKE) --build build -j $(JOBS) --target morvanetic
 	./build/morvanetic
 
 test: deps
@@ -59,7 +71,15 @@ fuzz: deps
 bench: deps
 	$(CMAKE) -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVANETIC_BENCH=ON -DMORVANETIC_TESTS=OFF
 	$(CMAKE) --build build-release -j $(JOBS)
-	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@mkdir -p build-release/bench-results
+	@for b in build-release/bench/bench_*; do echo "== $$b (LANG=ja_JP.UTF-8)"; \
+	    env -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 $$b $(BENCH_ARGS) --benchmark_out_format=console \
+	        --benchmark_out=build-release/bench-results/$${b##*/}.txt || exit 1; done
+	@awk '$$1 == "BM_RecvfromBare_median" { r = $$2 } $$1 == "BM_TickOneReading_median" { t = $$2 } \
+	    END { if (!r || !t) { print "bench: no tick or receive figure"; exit 1 } \
+	          printf "== the tick beyond its receive call: %.0f ns, %.0f %% of the bare call\n", \
+	          t - r, 100 * (t - r) / r }' build-release/bench-results/bench_tick.txt
+	bash bench/startup.sh build-release
 
 # The Debian package: build/morvanetic_VERSION_ARCH.deb, for `apt install ./build/morvanetic_*.deb`.
 .PHONY: package

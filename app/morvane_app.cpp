@@ -26,10 +26,12 @@ bool CMorvaneApp::InitInstance() {
     SetAppID(u"org.morvanetic.Morvanetic");
     SetRegistryKey(u"アプリケーション ウィザードで生成されたローカル アプリケーション");
 
-    // A port that cannot be bound is not reported: the window opens anyway
-    // and simply never shows a reading.
-    const winsock::SOCKET sock = reception::OpenEndpoint();
+    // A port that cannot be bound stops nothing: the window opens anyway,
+    // never shows a reading, and says why where the user looks for it.
+    int openError = 0;
+    const winsock::SOCKET sock = reception::OpenEndpoint(reception::kReadingPort, openError);
     CMorvaneDlg dlg(nullptr, sock);
+    dlg.SetEndpointError(openError);
     dlg.DoModal();
     reception::CloseEndpoint(sock);
 

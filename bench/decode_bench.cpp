@@ -1,15 +1,24 @@
-// What decoding one datagram costs, for typical and worst-case texts.
+// What decoding one datagram costs, for typical and worst-case texts, and
+// what turning its bytes into display text costs.
+#include <locale.h>
+
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "framework/base/codepage.h"
 #include "framework/base/numeric_text.h"
 #include "reception/datagram.h"
 
 namespace {
 
+constexpr std::string_view kReading = "1000,23.5,45,10:15";
+
 void BM_DecodeTypicalReading(benchmark::State& state) {
-    const std::string text = "1000,23.5,45,10:15";
+    const std::string text(kReading);
     for (auto _ : state) {
         benchmark::DoNotOptimize(reception::DecodeReading(text));
     }
@@ -43,5 +52,37 @@ void BM_FormatReal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatReal);
+
+// In the character set of the locale the environment names (make bench:
+// ja_JP.UTF-8).
+void BM_ConvertReading(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(UserCharset::Current().ToText(kReading));
+    }
+}
+BENCHMARK(BM_ConvertReading);
+
+// A character set that goes through iconv.
+void BM_ConvertReadingEucJp(benchmark::State& state) {
+    constexpr const char* kLocale = "ja_JP.EUC-JP";
+    if (const locale_t installed = newlocale(LC_CTYPE_MASK, kLocale, nullptr)) {
+        freelocale(installed);
+    } else {
+        state.SkipWithError("ja_JP.EUC-JP is not installed");
+        return;
+    }
+    const char* old = std::getenv("LC_ALL");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("LC_ALL", kLocale, 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(UserCharset::Current().ToText(kReading));
+    }
+    if (saved) {
+        setenv("LC_ALL", saved->c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+}
+BENCHMARK(BM_ConvertReadingEucJp);
 
 }  // namespace

@@ -1,5 +1,8 @@
-// What one receive tick costs on a real loopback socket: with nothing
-// waiting (the common case, every 2 seconds) and with one reading to take.
+// What one receive tick costs on a real loopback socket: with nothing waiting
+// (the common case, every 2 seconds), and with one reading to take beside the
+// bare receive call that takes the same datagram, so that the tick's own
+// share shows. Run under the locale the figures are for (make bench uses
+// ja_JP.UTF-8).
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -7,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "reception/endpoint.h"
@@ -14,12 +18,10 @@
 
 namespace {
 
-std::uint16_t LocalPort(int fd) {
-    sockaddr_in local{};
-    socklen_t length = sizeof local;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
-    return ntohs(local.sin_port);
-}
+constexpr std::string_view kReading = "1000,23.5,45,10:15";
+// Datagrams queued at a time, with the clock stopped; a batch keeps the
+// stopping and starting out of each receive's figure.
+constexpr benchmark::IterationCount kBatch = 64;
 
 void BM_TickNothingWaiting(benchmark::State& state) {
     const winsock::SOCKET sock = reception::OpenEndpoint(0);
@@ -32,27 +34,74 @@ void BM_TickNothingWaiting(benchmark::State& state) {
 }
 BENCHMARK(BM_TickNothingWaiting);
 
-// Sending is part of the loop: it is what keeps a datagram waiting.
-void BM_TickOneReading(benchmark::State& state) {
-    const winsock::SOCKET sock = reception::OpenEndpoint(0);
-    const int sender = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(LocalPort(sock));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    constexpr std::string_view kReading = "1000,23.5,45,10:15";
-    ReadingBoard board;
-    std::array<char, reception::kRecvBufSize> recvBuf{};
-    for (auto _ : state) {
-        ::sendto(sender, kReading.data(), kReading.size(), 0, reinterpret_cast<sockaddr*>(&to),
-                 sizeof to);
-        if (!reception::RunReceiveTick(board, sock, recvBuf)) {
-            state.SkipWithError("the datagram did not come out");
-            break;
+// An endpoint on a free loopback port and a socket that sends it readings.
+class Loopback {
+  public:
+    Loopback() : m_sock(reception::OpenEndpoint(0)), m_sender(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        ::getsockname(m_sock, reinterpret_cast<sockaddr*>(&local), &length);
+        m_to.sin_family = AF_INET;
+        m_to.sin_port = local.sin_port;
+        m_to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    }
+    ~Loopback() {
+        ::close(m_sender);
+        reception::CloseEndpoint(m_sock);
+    }
+    Loopback(const Loopback&) = delete;
+    Loopback& operator=(const Loopback&) = delete;
+
+    winsock::SOCKET Endpoint() const { return m_sock; }
+
+    // Queues a batch of readings without the clock running.
+    void QueueBatch(benchmark::State& state) const {
+        state.PauseTiming();
+        for (benchmark::IterationCount i = 0; i < kBatch; ++i) {
+            ::sendto(m_sender, kReading.data(), kReading.size(), 0,
+                     reinterpret_cast<const sockaddr*>(&m_to), sizeof m_to);
+        }
+        state.ResumeTiming();
+    }
+
+  private:
+    winsock::SOCKET m_sock;
+    int m_sender;
+    sockaddr_in m_to{};
+};
+
+// The receive call alone, as the kernel offers it: the floor under a tick.
+void BM_RecvfromBare(benchmark::State& state) {
+    const Loopback loopback;
+    std::array<char, reception::kRecvBufSize> buffer{};
+    while (state.KeepRunningBatch(kBatch)) {
+        loopback.QueueBatch(state);
+        for (benchmark::IterationCount i = 0; i < kBatch; ++i) {
+            sockaddr_in from{};
+            socklen_t length = sizeof from;
+            if (::recvfrom(loopback.Endpoint(), buffer.data(), buffer.size(), 0,
+                           reinterpret_cast<sockaddr*>(&from), &length) < 1) {
+                state.SkipWithError("the datagram did not come out");
+                return;
+            }
         }
     }
-    ::close(sender);
-    reception::CloseEndpoint(sock);
+}
+BENCHMARK(BM_RecvfromBare);
+
+void BM_TickOneReading(benchmark::State& state) {
+    const Loopback loopback;
+    ReadingBoard board;
+    std::array<char, reception::kRecvBufSize> recvBuf{};
+    while (state.KeepRunningBatch(kBatch)) {
+        loopback.QueueBatch(state);
+        for (benchmark::IterationCount i = 0; i < kBatch; ++i) {
+            if (!reception::RunReceiveTick(board, loopback.Endpoint(), recvBuf)) {
+                state.SkipWithError("the datagram did not come out");
+                return;
+            }
+        }
+    }
 }
 BENCHMARK(BM_TickOneReading);
 

@@ -1,10 +1,12 @@
 #include "controls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 #include <optional>
@@ -187,6 +189,29 @@ void SetControlText(QWidget* control, const CString& text) {
     } else if (auto* edit = dynamic_cast<EditControl*>(control)) {
         edit->SetText(qtext);
     }
+}
+
+bool ControlTextFits(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        // The measure that lays out the templates' own texts.
+        const QSizeF needed = TextExtent(label->font(), label->text());
+        const QRect box = label->contentsRect();
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    }
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
+        const QTextDocument* document = edit->document();
+        qreal bottom = document->documentMargin();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            // Lays the block out if it is not yet.
+            document->documentLayout()->blockBoundingRect(block);
+            const QTextLayout* lines = block.layout();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                bottom += lines->lineAt(i).height();
+            }
+        }
+        return bottom <= edit->viewport()->height();
+    }
+    return true;
 }
 
 void SetControlTextLimit(QWidget* control, int nChars) {

@@ -21,5 +21,8 @@ CString ControlText(const QWidget* control);
 // Leaves the control alone when it already shows the text, so nothing
 // flickers and an edit keeps its selection.
 void SetControlText(QWidget* control, const CString& text);
+// Whether the control's whole text shows inside its box: a label's lines
+// as they are, an edit's wrapped to its width. True for other kinds.
+bool ControlTextFits(const QWidget* control);
 // The most characters the user may type into an edit; no effect on others.
 void SetControlTextLimit(QWidget* control, int nChars);

@@ -37,22 +37,6 @@ QFont DialogFont(const DialogTemplate& dialog) {
     return ResolvedFont(dialog.fontFace, dialog.pointSize);
 }
 
-// The box a static text needs from its top left corner, its lines one under
-// the other: the advance or the ink, whichever reaches further.
-QSizeF TextExtent(const QFont& font, const QString& text) {
-    const QFontMetricsF metrics(font);
-    qreal width = 0.0;
-    qreal height = 0.0;
-    qreal top = 0.0;
-    for (const QString& line : text.split(u'\n')) {
-        const QRectF ink = metrics.boundingRect(line) | metrics.tightBoundingRect(line);
-        width = std::max({width, metrics.horizontalAdvance(line), ink.right()});
-        height = std::max({height, top + metrics.height(), top + metrics.ascent() + ink.bottom()});
-        top += metrics.lineSpacing();
-    }
-    return {width + kSlack, height};
-}
-
 bool Fits(const QSizeF& extent, const QRect& box) {
     return extent.width() <= box.width() && extent.height() <= box.height();
 }
@@ -121,6 +105,21 @@ DialogLayout Compute(const DialogTemplate& dialog) {
 }
 
 }  // namespace
+
+// The advance or the ink, whichever reaches further.
+QSizeF TextExtent(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    qreal width = 0.0;
+    qreal height = 0.0;
+    qreal top = 0.0;
+    for (const QString& line : text.split(u'\n')) {
+        const QRectF ink = metrics.boundingRect(line) | metrics.tightBoundingRect(line);
+        width = std::max({width, metrics.horizontalAdvance(line), ink.right()});
+        height = std::max({height, top + metrics.height(), top + metrics.ascent() + ink.bottom()});
+        top += metrics.lineSpacing();
+    }
+    return {width + kSlack, height};
+}
 
 QRect DialogLayout::ToPixels(int x, int y, int cx, int cy) const {
     // Each edge converts on its own, rounded to nearest, so neighbours that

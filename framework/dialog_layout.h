@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSizeF>
+#include <QString>
 #include <vector>
 
 #include "dialog_template.h"
@@ -25,6 +27,10 @@ struct DialogLayout {
 
 // Computed once per template and kept.
 const DialogLayout& LayoutFor(const DialogTemplate& dialog);
+
+// The box a static text needs from its top left corner, its lines one under
+// the other, with a little room for rendering at another scale factor.
+QSizeF TextExtent(const QFont& font, const QString& text);
 
 // The font of the platform's own dialogs (message boxes, menus), which the
 // program's templates name too, resolved.

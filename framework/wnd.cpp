@@ -11,6 +11,7 @@
 #include "menu.h"
 #include "paint_dc.h"
 #include "qt_text.h"
+#include "tool_tip.h"
 #include "win_app.h"
 
 CWnd::CWnd() = default;
@@ -147,9 +148,30 @@ QWidget* CWnd::GetControlWidget(int nIDC) const {
 }
 
 void CWnd::SetControlDescription(int nIDC, const CString& description) {
-    if (QWidget* control = GetControlWidget(nIDC)) {
-        control->setAccessibleDescription(ToShownQString(description));
+    QWidget* control = GetControlWidget(nIDC);
+    // Every change is announced to assistive technology; the same text again
+    // is none.
+    if (const QString text = ToShownQString(description);
+        control != nullptr && control->accessibleDescription() != text) {
+        control->setAccessibleDescription(text);
     }
+}
+
+void CWnd::SetControlToolTip(int nIDC, std::function<CString()> text) {
+    if (QWidget* control = m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr) {
+        SetToolTipSource(control, std::move(text));
+    }
+}
+
+int CWnd::GetDlgItemText(int nID, CString& rString) const {
+    const QWidget* control = m_widget != nullptr ? FindControl(m_widget, nID) : nullptr;
+    rString = control != nullptr ? ControlText(control) : CString();
+    return rString.GetLength();
+}
+
+bool CWnd::ControlTextFits(int nIDC) const {
+    const QWidget* control = m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr;
+    return control == nullptr || ::ControlTextFits(control);
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "framework/base/cstring.h"
@@ -65,6 +66,16 @@ class CWnd : public CCmdTarget {
 
     // What assistive technology reads out for a control besides its text.
     void SetControlDescription(int nIDC, const CString& description);
+    // A tooltip for a control whose text `text` works out each time the
+    // tooltip opens; an empty text opens none. It shows as plain text. A
+    // later call for the control replaces it.
+    void SetControlToolTip(int nIDC, std::function<CString()> text);
+    // The text a control shows; returns its length. Empty for a control that
+    // does not exist or shows no text of its own.
+    int GetDlgItemText(int nID, CString& rString) const;
+    // Whether a control's whole text shows inside its box; true for a
+    // control that does not exist.
+    bool ControlTextFits(int nIDC) const;
 
     // The window's widget while it exists, for the layer and its tests.
     QWidget* GetWidget() const { return m_widget; }

@@ -41,7 +41,8 @@ void Check(bool holds, const char* what) {
 std::string_view g_datagram;
 in_addr g_sender{};
 
-int ReceiveTheDatagram(winsock::SOCKET, std::span<char> buffer, sockaddr_in& from) {
+int ReceiveTheDatagram(winsock::SOCKET, std::span<char> buffer, sockaddr_in& from,
+                       std::optional<winsock::ArrivalTime>&) {
     std::memcpy(buffer.data(), g_datagram.data(), std::min(g_datagram.size(), buffer.size()));
     from.sin_family = AF_INET;
     from.sin_addr = g_sender;
@@ -110,8 +111,8 @@ void CheckTick(std::string_view datagram, const char* locale) {
     ReadingBoard board = SentinelBoard();
     const ReadingBoard before = board;
     std::array<char, reception::kRecvBufSize> recvBuf{};
-    const bool changed =
-        reception::RunReceiveTick(board, winsock::INVALID_SOCKET, recvBuf, ReceiveTheDatagram);
+    const bool changed = reception::RunReceiveTick(board, winsock::INVALID_SOCKET, recvBuf, nullptr,
+                                                   ReceiveTheDatagram);
 
     const bool taken = !datagram.empty() && datagram.size() <= reception::kRecvBufSize;
     Check(changed == taken, "the tick's result does not say whether it took the datagram");
@@ -128,7 +129,7 @@ void CheckTick(std::string_view datagram, const char* locale) {
     // Up to the first zero byte, and no more than the message box holds.
     std::string_view text = datagram.substr(0, reception::kRecvBufSize - 1);
     text = text.substr(0, text.find('\0'));
-    Check(board.m_strMessage == ThreadAcpToText(text), "the message is not the datagram's text");
+    Check(board.m_strMessage == UserCharset::Current().ToText(text), "the message is not the datagram's text");
     Check(board.m_strMessage.GetLength() <= 255, "the message is longer than its box takes");
     CheckShownText(board.m_strMessage);
     char sender[16];
@@ -147,7 +148,7 @@ void CheckTick(std::string_view datagram, const char* locale) {
             continue;
         }
         Check(shown.place == reading->code, "the row shows another code");
-        Check(shown.time == ThreadAcpToText(reading->time), "the row shows another time");
+        Check(shown.time == UserCharset::Current().ToText(reading->time), "the row shows another time");
         CheckShownText(shown.time);
         CheckShownNumbers(shown);
     }

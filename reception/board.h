@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <chrono>
+#include <optional>
+
 #include "framework/base/cstring.h"
 
 // What the main window shows: the last message, its sender and one reading
@@ -19,4 +23,14 @@ struct ReadingBoard {
     CString m_strTime1;
     CString m_strTime2;
     CString m_strTime3;
+};
+
+// Beside the board: when the system received the datagram that last changed
+// the message (and its sender) and each row, as stamped on arrival, so a
+// datagram that waited in the queue keeps its own time. Nothing before the
+// first datagram, nor for one that came without a stamp.
+struct ArrivalTimes {
+    using Time = std::optional<std::chrono::system_clock::time_point>;
+    Time message;
+    std::array<Time, 3> rows;  // rows 1 to 3
 };

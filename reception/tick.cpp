@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "datagram.h"
 #include "framework/base/codepage.h"
@@ -32,13 +34,25 @@ RowFields FieldsOf(ReadingBoard& board, Row row) {
     return {board.m_nPlace3, board.m_dTemp3, board.m_dHumid3, board.m_strTime3};
 }
 
+// The sender's dotted decimal text, formatted again only for another address:
+// a LAN has few senders, and formatting costs more than the rest of a tick.
+const CString& SenderText(in_addr address) {
+    thread_local std::optional<std::pair<in_addr_t, CString>> last;
+    if (!last || last->first != address.s_addr) {
+        last.emplace(address.s_addr, CString::FromUtf8(winsock::inet_ntoa(address)));
+    }
+    return last->second;
+}
+
 }  // namespace
 
 bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
-                    std::span<char, kRecvBufSize> recvBuf, ReceiveOne receive) {
+                    std::span<char, kRecvBufSize> recvBuf, ArrivalTimes* arrivals,
+                    ReceiveOne receive) {
     std::ranges::fill(recvBuf, '\0');
     sockaddr_in sender{};
-    const int received = receive(sock, recvBuf, sender);
+    ArrivalTimes::Time arrival;
+    const int received = receive(sock, recvBuf, sender, arrival);
     if (received < 1) {
         return false;
     }
@@ -49,21 +63,30 @@ bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
     std::string_view text(recvBuf.data(), usable);
     text = text.substr(0, text.find('\0'));
 
-    std::array<char, kWorkCopySize> workCopy{};
+    // Only the copied text is read, so the rest is left as it is.
+    std::array<char, kWorkCopySize> workCopy;
     std::ranges::copy(text, workCopy.begin());
     const std::string_view work(workCopy.data(), text.size());
 
-    board.m_strMessage = ThreadAcpToText(work);
-    board.m_strSender = CString::FromUtf8(winsock::inet_ntoa(sender.sin_addr));
+    const UserCharset& charset = UserCharset::Current();
+    board.m_strMessage = charset.ToText(work);
+    board.m_strSender = SenderText(sender.sin_addr);
+    if (arrivals != nullptr) {
+        arrivals->message = arrival;
+    }
 
     // A text of fewer than three fields still shows as the message, but
     // carries no reading for any row.
     if (const auto reading = DecodeReading(work)) {
-        const RowFields row = FieldsOf(board, RowForCode(reading->code));
+        const Row chosen = RowForCode(reading->code);
+        const RowFields row = FieldsOf(board, chosen);
         row.place = reading->code;
         row.temp = reading->temperature;
         row.humid = reading->humidity;
-        row.time = ThreadAcpToText(reading->time);
+        row.time = charset.ToText(reading->time);
+        if (arrivals != nullptr) {
+            arrivals->rows[static_cast<std::size_t>(chosen)] = arrival;
+        }
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "board.h"
@@ -11,14 +12,18 @@ namespace reception {
 inline constexpr std::size_t kRecvBufSize = 256;
 inline constexpr std::size_t kWorkCopySize = 512;
 
-// How the tick takes one datagram, with the result contract of
-// winsock::recvfrom; tests and fuzzers put another endpoint in its place.
-using ReceiveOne = int (*)(winsock::SOCKET s, std::span<char> buffer, sockaddr_in& from);
+// How the tick takes one datagram and its arrival stamp, with the result
+// contract of winsock::recvfrom; tests and fuzzers put another endpoint in
+// its place.
+using ReceiveOne = int (*)(winsock::SOCKET s, std::span<char> buffer, sockaddr_in& from,
+                           std::optional<winsock::ArrivalTime>& arrival);
 
 // Takes at most one waiting datagram and writes it into the board: message
-// and sender always, and the row its code selects. Returns whether the board
+// and sender always, and the row its code selects; with `arrivals`, also
+// when that datagram arrived, for the same parts. Returns whether the board
 // changed. Never waits.
 bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
-                    std::span<char, kRecvBufSize> recvBuf, ReceiveOne receive = winsock::recvfrom);
+                    std::span<char, kRecvBufSize> recvBuf, ArrivalTimes* arrivals = nullptr,
+                    ReceiveOne receive = winsock::recvfrom);
 
 }  // namespace reception

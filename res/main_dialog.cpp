@@ -23,7 +23,7 @@ constexpr ControlTemplate kControls[] = {
     {B, IDC_BUTTON_START, u"受信開始", 88, 11, 50, 14, kButton},
     {L, kNoId, u"", 16, 38, 8, 8, kLabel},
     {L, IDC_STATIC_SENDER, u"スタティック", 74, 38, 60, 8, kLabel},
-    {L, kNoId, u"Port番号 50001", 141, 37, 46, 8, kLabel},
+    {L, IDC_STATIC_PORT, u"Port番号 50001", 141, 37, 46, 8, kLabel},
     {L, kNoId, u"送信元IPアドレス", 15, 39, 48, 8, kLabel},
     {L, kNoId, u"温度:", 92, 83, 16, 8, kLabel},
     {L, IDC_STATIC_TEMP1, u"", 112, 83, 23, 8, kLabel},

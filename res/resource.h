@@ -24,6 +24,22 @@ inline constexpr unsigned IDS_DESC_PLACE3 = 150;
 inline constexpr unsigned IDS_DESC_TEMP3 = 151;
 inline constexpr unsigned IDS_DESC_HUMID3 = 152;
 inline constexpr unsigned IDS_DESC_TIME3 = 153;
+// A value's description with when its datagram arrived: %1 the description,
+// %2 the local time.
+inline constexpr unsigned IDS_DESC_ARRIVAL = 154;
+// A value's tooltip: %1 when its datagram arrived, %2 how long ago.
+inline constexpr unsigned IDS_TIP_ARRIVAL = 160;
+// How long ago, %1 in whole units.
+inline constexpr unsigned IDS_AGE_SECONDS = 161;
+inline constexpr unsigned IDS_AGE_MINUTES = 162;
+inline constexpr unsigned IDS_AGE_HOURS = 163;
+inline constexpr unsigned IDS_AGE_DAYS = 164;
+// The start button once pressed.
+inline constexpr unsigned IDS_RECEIVING = 170;
+// Why the window shows no readings: the port is another program's, or %1
+// the system's reason.
+inline constexpr unsigned IDS_PORT_IN_USE = 171;
+inline constexpr unsigned IDS_PORT_FAILED = 172;
 
 // Icon and menu.
 inline constexpr unsigned IDR_MAINFRAME = 128;
@@ -50,3 +66,4 @@ inline constexpr int IDC_STATIC_TIME2 = 1019;
 inline constexpr int IDC_STATIC_TIME3 = 1020;
 inline constexpr int IDC_STATIC_TEMP3 = 1021;
 inline constexpr int IDC_STATIC_HUMID3 = 1022;
+inline constexpr int IDC_STATIC_PORT = 1023;

@@ -27,6 +27,19 @@ constexpr StringEntry kStrings[] = {
     {IDS_DESC_TEMP3, u"その他の場所コードの行の温度（℃）"},
     {IDS_DESC_HUMID3, u"その他の場所コードの行の湿度（％）"},
     {IDS_DESC_TIME3, u"その他の場所コードの行の時刻"},
+    {IDS_DESC_ARRIVAL, u"%1。受信: %2"},
+    {IDS_TIP_ARRIVAL, u"受信: %1（%2）"},
+    {IDS_AGE_SECONDS, u"%1秒前"},
+    {IDS_AGE_MINUTES, u"%1分前"},
+    {IDS_AGE_HOURS, u"%1時間前"},
+    {IDS_AGE_DAYS, u"%1日前"},
+    {IDS_RECEIVING, u"受信中: 2秒ごとに1件"},
+    {IDS_PORT_IN_USE,
+     u"ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
+     u"そのプログラムが終了し、このプログラムを起動し直すまで、"
+     u"このウィンドウには受信データが表示されません。"},
+    {IDS_PORT_FAILED,
+     u"ポート50001を開けませんでした（%1）。このウィンドウには受信データが表示されません。"},
 };
 
 }  // namespace

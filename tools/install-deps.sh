@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Morvanetic need on Debian 12,
 # and only what is missing: a machine that has everything is left alone.
+#   tools/install-deps.sh       everything: tests, benchmarks, test locales
+#   tools/install-deps.sh run   only what building and running the program need
 set -euo pipefail
 
 packages=(
@@ -18,6 +20,8 @@ packages=(
     # The Debian package (dpkg-shlibdeps finds its dependencies) and the
     # checks of the install tree and the package.
     dpkg-dev desktop-file-utils appstream lintian
+    # make bench times the first paint through the X damage extension.
+    libxdamage-dev
     # Second build tree and sanitizer runtimes for clang.
     clang libclang-rt-14-dev
     # The window's tests run once more under memcheck.
@@ -25,6 +29,24 @@ packages=(
 )
 # Generated so tests can run the program under Japanese and decimal-comma locales.
 locales_wanted=(ja_JP.UTF-8:ja_JP:UTF-8 ja_JP.EUC-JP:ja_JP:EUC-JP de_DE.UTF-8:de_DE:UTF-8)
+
+# What make run needs; the rest serves the tests and the benchmarks.
+run_packages=(
+    cmake g++ make pkgconf
+    qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+    fonts-ipafont-gothic fontconfig
+)
+case "${1:-all}" in
+    run)
+        packages=("${run_packages[@]}")
+        locales_wanted=()
+        ;;
+    all) ;;
+    *)
+        echo "usage: $0 [run]" >&2
+        exit 2
+        ;;
+esac
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -1,13 +1,16 @@
 #include "morvane_dlg.h"
 
 #include <memory>
+#include <string>
 
 #include "about_dlg.h"
+#include "framework/clock.h"
 #include "framework/data_exchange.h"
 #include "framework/menu.h"
 #include "framework/paint_dc.h"
 #include "framework/string_resource.h"
 #include "framework/win_app.h"
+#include "reading_notes.h"
 #include "res/resource.h"
 
 namespace {
@@ -15,20 +18,27 @@ namespace {
 // The longest message the window reads back.
 constexpr int kMaxMessageChars = 255;
 
-// What each value says to a screen reader besides the value itself.
-struct ValueDescription {
+// A value the window shows: what it says to a screen reader besides the
+// value itself, and whose arrival it shares: the message's (row 0) or a
+// row's.
+struct Value {
     int control;
-    UINT text;
+    UINT description;
+    int row;
 };
-constexpr ValueDescription kValueDescriptions[] = {
-    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE}, {IDC_STATIC_SENDER, IDS_DESC_SENDER},
-    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1}, {IDC_STATIC_TEMP1, IDS_DESC_TEMP1},
-    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1}, {IDC_STATIC_TIME1, IDS_DESC_TIME1},
-    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2}, {IDC_STATIC_TEMP2, IDS_DESC_TEMP2},
-    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2}, {IDC_STATIC_TIME2, IDS_DESC_TIME2},
-    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3}, {IDC_STATIC_TEMP3, IDS_DESC_TEMP3},
-    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3}, {IDC_STATIC_TIME3, IDS_DESC_TIME3},
+constexpr Value kValues[] = {
+    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE, 0}, {IDC_STATIC_SENDER, IDS_DESC_SENDER, 0},
+    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1, 1}, {IDC_STATIC_TEMP1, IDS_DESC_TEMP1, 1},
+    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1, 1}, {IDC_STATIC_TIME1, IDS_DESC_TIME1, 1},
+    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2, 2}, {IDC_STATIC_TEMP2, IDS_DESC_TEMP2, 2},
+    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2, 2}, {IDC_STATIC_TIME2, IDS_DESC_TIME2, 2},
+    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3, 3}, {IDC_STATIC_TEMP3, IDS_DESC_TEMP3, 3},
+    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3, 3}, {IDC_STATIC_TIME3, IDS_DESC_TIME3, 3},
 };
+
+const ArrivalTimes::Time& ArrivalOf(const ArrivalTimes& arrivals, int row) {
+    return row == 0 ? arrivals.message : arrivals.rows[static_cast<std::size_t>(row - 1)];
+}
 
 }  // namespace
 
@@ -72,8 +82,15 @@ bool CMorvaneDlg::OnInitDialog() {
     SetIcon(m_hIcon, false);
     SetWindowText(u"Morvanetic");
 
-    for (const ValueDescription& value : kValueDescriptions) {
-        SetControlDescription(value.control, LoadStringResource(value.text));
+    for (const Value& value : kValues) {
+        SetControlToolTip(value.control,
+                          [this, value] { return ValueToolTip(value.control, value.row); });
+    }
+    DescribeValues();
+    if (m_nEndpointError != 0) {
+        const CString failure = EndpointFailureText(m_nEndpointError);
+        SetControlToolTip(IDC_STATIC_PORT, [failure] { return failure; });
+        SetControlDescription(IDC_STATIC_PORT, failure);
     }
     return true;
 }
@@ -127,14 +144,47 @@ HICON CMorvaneDlg::OnQueryDragIcon() {
 void CMorvaneDlg::OnStartReceive() {
     // Pressing again restarts the same timer, so the rate stays one tick per period.
     SetTimer(kPollTimerId, kPollPeriodMs);
+    // The button looks the same once pressed; its tooltip says that reception
+    // runs, or why nothing will come.
+    const CString state = m_nEndpointError != 0 ? EndpointFailureText(m_nEndpointError)
+                                                : LoadStringResource(IDS_RECEIVING);
+    SetControlToolTip(IDC_BUTTON_START, [state] { return state; });
+    SetControlDescription(IDC_BUTTON_START, state);
 }
 
 void CMorvaneDlg::OnTimer(UINT_PTR nIDEvent) {
-    if (reception::RunReceiveTick(m_board, m_sock, m_szRecvBuf, m_receive)) {
+    if (reception::RunReceiveTick(m_board, m_sock, m_szRecvBuf, &m_arrivals, m_receive)) {
         UpdateData(false);
+        DescribeValues();
         InvalidateRect(nullptr, false);
     }
     CDialog::OnTimer(nIDEvent);
+}
+
+CString CMorvaneDlg::ValueToolTip(int control, int row) const {
+    std::u16string text;
+    if (const ArrivalTimes::Time& arrival = ArrivalOf(m_arrivals, row)) {
+        text = ArrivalToolTip(*arrival, CurrentTime()).str();
+    }
+    if (!ControlTextFits(control)) {
+        CString whole;
+        GetDlgItemText(control, whole);
+        if (!text.empty()) {
+            text += u'\n';
+        }
+        text += whole.str();
+    }
+    return CString(std::move(text));
+}
+
+void CMorvaneDlg::DescribeValues() {
+    for (const Value& value : kValues) {
+        CString description = LoadStringResource(value.description);
+        if (const ArrivalTimes::Time& arrival = ArrivalOf(m_arrivals, value.row)) {
+            description = DescribeWithArrival(description, *arrival);
+        }
+        SetControlDescription(value.control, description);
+    }
 }
 
 void CMorvaneDlg::OnRButtonDown(UINT nFlags, CPoint point) {

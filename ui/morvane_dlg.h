@@ -10,13 +10,19 @@
 
 // The main window: shows the reading board and runs the receive tick on its
 // poll timer once the start button has been pressed. Its window menu and a
-// right click open the About box.
+// right click open the About box. Tooltips and descriptions tell what the
+// values cannot: when each arrived, a text cut off by its box, that reception
+// runs, and why nothing can come when the port could not be opened.
 class CMorvaneDlg : public CDialog {
   public:
     // The socket is borrowed: the window reads from it and never closes it.
     // Tests may take the datagrams from an endpoint of their own.
     CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock,
                 reception::ReceiveOne receive = winsock::recvfrom);
+
+    // Why the socket could not be opened: the system's error number, 0 when
+    // it listens. Set before the window runs.
+    void SetEndpointError(int error) { m_nEndpointError = error; }
 
     // The poll timer: one receive tick per period.
     static constexpr UINT_PTR kPollTimerId = 12345;
@@ -40,10 +46,18 @@ class CMorvaneDlg : public CDialog {
     // The right-click menu at a point of the screen.
     void ShowContextMenu(CPoint screenPoint);
 
+    // When the value's reading arrived (the message's for row 0), and its
+    // whole text when its box cuts it off; empty when neither applies.
+    CString ValueToolTip(int control, int row) const;
+    // Each value's description, with when its reading arrived.
+    void DescribeValues();
+
     HICON m_hIcon;
     // Not initialised here: the tick zero-fills it before every receive.
     std::array<char, reception::kRecvBufSize> m_szRecvBuf;
     winsock::SOCKET m_sock;
     reception::ReceiveOne m_receive;
     ReadingBoard m_board;
+    ArrivalTimes m_arrivals;
+    int m_nEndpointError = 0;
 };

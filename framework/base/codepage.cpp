@@ -4,11 +4,14 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -21,24 +24,6 @@ struct LocaleDeleter {
     void operator()(locale_t locale) const { freelocale(locale); }
 };
 using LocaleHandle = std::unique_ptr<std::remove_pointer_t<locale_t>, LocaleDeleter>;
-
-class IconvHandle {
-  public:
-    IconvHandle(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~IconvHandle() {
-        if (IsOpen()) {
-            iconv_close(m_cd);
-        }
-    }
-    IconvHandle(const IconvHandle&) = delete;
-    IconvHandle& operator=(const IconvHandle&) = delete;
-
-    bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() const { return m_cd; }
-
-  private:
-    iconv_t m_cd;
-};
 
 // The character set of the locale the environment names, not that of the
 // process's current locale, which the GUI toolkit sets for its own ends.
@@ -60,9 +45,11 @@ bool ReadsAsUtf8(std::string_view charset) {
 // A byte that cannot start a character becomes U+FFFD and conversion resumes
 // after it; an incomplete character at the end becomes one U+FFFD.
 std::u16string Convert(iconv_t cd, std::string_view bytes) {
+    // A converter kept from an earlier call starts from its initial state.
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::u16string text;
     text.reserve(bytes.size());
-    std::array<char16_t, 256> chunk{};
+    std::array<char16_t, 256> chunk;  // only what iconv wrote is read
     // iconv takes a non-const input pointer but never writes through it.
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
@@ -95,17 +82,71 @@ std::u16string Convert(iconv_t cd, std::string_view bytes) {
     return text;
 }
 
+// The variables that name the user's locale, strongest first.
+constexpr std::array<const char*, 3> kLocaleVariables = {"LC_ALL", "LC_CTYPE", "LANG"};
+using LocaleNames = std::array<const char*, kLocaleVariables.size()>;
+static_assert(kLocaleVariables.size() == 3, "UserCharset keeps one value for each");
+
+LocaleNames LocaleNamesNow() {
+    LocaleNames values{};
+    std::ranges::transform(kLocaleVariables, values.begin(),
+                           [](const char* name) { return std::getenv(name); });
+    return values;
+}
+
 }  // namespace
 
-CString ThreadAcpToText(std::string_view bytes) {
+// An open iconv descriptor from the user's character set to UTF-16.
+class UserCharset::Converter {
+  public:
+    explicit Converter(const char* charset) : m_cd(iconv_open(kUtf16, charset)) {}
+    ~Converter() {
+        if (IsOpen()) {
+            iconv_close(m_cd);
+        }
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return m_cd; }
+
+  private:
+    iconv_t m_cd;
+};
+
+UserCharset::UserCharset() = default;
+UserCharset::~UserCharset() = default;
+
+const UserCharset& UserCharset::Current() {
+    thread_local UserCharset charset;
+    charset.Update();
+    return charset;
+}
+
+void UserCharset::Update() {
+    const LocaleNames names = LocaleNamesNow();
+    const auto same = [](const char* now, const std::optional<std::string>& was) {
+        return now != nullptr ? was && *was == now : !was;
+    };
+    if (m_lookedUp && std::ranges::equal(names, m_names, same)) {
+        return;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        m_names[i] = names[i] != nullptr ? std::optional<std::string>(names[i]) : std::nullopt;
+    }
+    m_lookedUp = true;
+    m_converter.reset();
     const std::string charset = EnvironmentCharset();
-    if (ReadsAsUtf8(charset)) {
-        return CString::FromUtf8(bytes);
+    if (!ReadsAsUtf8(charset)) {
+        m_converter = std::make_unique<Converter>(charset.c_str());
+        if (!m_converter->IsOpen()) {
+            // No converter for the locale's character set: UTF-8 is the best guess.
+            m_converter.reset();
+        }
     }
-    const IconvHandle cd(kUtf16, charset.c_str());
-    if (!cd.IsOpen()) {
-        // No converter for the locale's character set: UTF-8 is the best guess.
-        return CString::FromUtf8(bytes);
-    }
-    return CString(Convert(cd.get(), bytes));
+}
+
+CString UserCharset::ToText(std::string_view bytes) const {
+    return m_converter ? CString(Convert(m_converter->get(), bytes)) : CString::FromUtf8(bytes);
 }

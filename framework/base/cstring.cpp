@@ -1,5 +1,6 @@
 #include "cstring.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -94,6 +95,18 @@ CString CString::FromUtf8(std::string_view utf8) {
     std::u16string text;
     text.reserve(utf8.size());
     while (!utf8.empty()) {
+        // A run of ASCII, most of what comes from the network, goes over unit
+        // for unit.
+        const auto ascii = std::ranges::find_if(
+            utf8, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80U; });
+        const auto run = static_cast<std::size_t>(ascii - utf8.begin());
+        const std::size_t at = text.size();
+        text.resize(at + run);
+        std::ranges::copy(utf8.substr(0, run), text.begin() + static_cast<std::ptrdiff_t>(at));
+        utf8.remove_prefix(run);
+        if (utf8.empty()) {
+            break;
+        }
         std::size_t length = 0;
         AppendUtf16(text, DecodeOne(utf8, length));
         utf8.remove_prefix(length);

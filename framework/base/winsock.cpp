@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 
 namespace winsock {
 
@@ -36,6 +38,13 @@ int bind(SOCKET s, const sockaddr_in& local) {
                                                                                    : SOCKET_ERROR;
 }
 
+int setsockopt(SOCKET s, int level, int optname, int value) {
+    if (!IsValid(s)) {
+        return SOCKET_ERROR;
+    }
+    return ::setsockopt(s, level, optname, &value, sizeof value) == 0 ? 0 : SOCKET_ERROR;
+}
+
 int ioctlsocket(SOCKET s, unsigned long cmd, unsigned long* argp) {
     if (!IsValid(s) || cmd != static_cast<unsigned long>(FIONBIO) || argp == nullptr) {
         return SOCKET_ERROR;
@@ -45,6 +54,13 @@ int ioctlsocket(SOCKET s, unsigned long cmd, unsigned long* argp) {
 }
 
 int recvfrom(SOCKET s, std::span<char> buffer, sockaddr_in& from) {
+    std::optional<ArrivalTime> arrival;
+    return recvfrom(s, buffer, from, arrival);
+}
+
+int recvfrom(SOCKET s, std::span<char> buffer, sockaddr_in& from,
+             std::optional<ArrivalTime>& arrival) {
+    arrival.reset();
     if (!IsValid(s)) {
         return SOCKET_ERROR;
     }
@@ -55,6 +71,9 @@ int recvfrom(SOCKET s, std::span<char> buffer, sockaddr_in& from) {
     message.msg_namelen = sizeof from;
     message.msg_iov = &data;
     message.msg_iovlen = 1;
+    alignas(cmsghdr) std::array<unsigned char, CMSG_SPACE(sizeof(timeval))> control{};
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
     // Whether this waits is the socket's mode, as set by ioctlsocket.
     ssize_t received = ::recvmsg(s, &message, 0);
     if (received < 0 && errno == EINTR) {
@@ -68,6 +87,15 @@ int recvfrom(SOCKET s, std::span<char> buffer, sockaddr_in& from) {
         // part of a datagram is no datagram.
         errno = EMSGSIZE;
         return SOCKET_ERROR;
+    }
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_TIMESTAMP) {
+            timeval stamp{};
+            std::memcpy(&stamp, CMSG_DATA(header), sizeof stamp);
+            arrival = ArrivalTime(std::chrono::duration_cast<ArrivalTime::duration>(
+                std::chrono::seconds(stamp.tv_sec) + std::chrono::microseconds(stamp.tv_usec)));
+        }
     }
     return static_cast<int>(received);
 }

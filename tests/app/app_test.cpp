@@ -9,18 +9,36 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "reception/endpoint.h"
 #include "tests/support/case_name.h"
 #include "tests/support/loopback.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/modal_loop.h"
+#include "tests/support/tool_tips.h"
 #include "tests/support/watchdog.h"
 
 namespace main_window {
 namespace {
 
 constexpr const char* kReading = "1000,23.5,45,10:15";
+
+// What the port label says when another program holds the port.
+const QString kPortInUse =
+    "ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
+    "そのプログラムが終了し、このプログラムを起動し直すまで、"
+    "このウィンドウには受信データが表示されません。";
+
+// The tooltip and the description of a control of the window.
+std::pair<QString, QString> NoticeOf(QWidget& window, int id) {
+    QWidget* control = Control(window, id);
+    if (control == nullptr) {
+        ADD_FAILURE() << "no control " << id;
+        return {};
+    }
+    return {ShownToolTip(*control), control->accessibleDescription()};
+}
 
 // Whether this process could bind the reading port right now.
 bool ReadingPortIsFree() {
@@ -74,7 +92,10 @@ TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindo
         EXPECT_FALSE(ReadingPortIsFree()) << "the program holds the port while its window is open";
         // The desktop matches the window to the program's desktop entry by this name.
         EXPECT_EQ(QGuiApplication::desktopFileName(), "org.morvanetic.Morvanetic");
+        // The port is open: its label tells nothing beyond its text.
+        EXPECT_EQ(NoticeOf(window, IDC_STATIC_PORT), std::pair(QString(), QString()));
         Click(window, IDC_BUTTON_START);
+        EXPECT_EQ(NoticeOf(window, IDC_BUTTON_START).first, "受信中: 2秒ごとに1件");
         ASSERT_TRUE(sender.SendTo(reception::kReadingPort, kReading));
         TickUntilRowOneShows(window, "1000");
         EXPECT_EQ(ControlText(window, kMessage), kReading);
@@ -102,7 +123,11 @@ TEST(ProgramOnATakenPort, OpensTheWindowWhichNeverShowsAReading) {
     const InModalLoop inWindow([&](QWidget& window) {
         sawWindow = IsMainWindow(&window);
         ASSERT_TRUE(sawWindow);
+        // Hovering the port label says why nothing will come; so does the
+        // start button once pressed.
+        EXPECT_EQ(NoticeOf(window, IDC_STATIC_PORT), std::pair(kPortInUse, kPortInUse));
         Click(window, IDC_BUTTON_START);
+        EXPECT_EQ(NoticeOf(window, IDC_BUTTON_START), std::pair(kPortInUse, kPortInUse));
         ASSERT_TRUE(sender.SendTo(reception::kReadingPort, kReading));
         // The datagram has arrived, at the port's holder.
         ASSERT_TRUE(loopback::WaitReadable(holder));

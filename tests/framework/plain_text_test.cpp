@@ -17,6 +17,7 @@
 #include "tests/support/message_boxes.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_modal.h"
+#include "tests/support/tool_tips.h"
 #include "tests/support/watchdog.h"
 
 namespace {
@@ -94,6 +95,25 @@ TEST(PlainTextTest, EditShowsMarkupLiterally) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->toPlainText(), kMarkup);
+    });
+}
+
+// A tooltip reads any text that looks like markup as markup, unless told.
+TEST(PlainTextTest, ToolTipShowsMarkupLiterally) {
+    const QString texts[] = {
+        kMarkup,
+        "<p style='color:red'>red</p>",
+        "&lt;escaped&gt; &amp;",
+        "first line\n<i>second</i>  with  spaces",
+    };
+    CDialog dialog(IDD_TEST);
+    InspectModal(dialog, [&](QWidget& window) {
+        QWidget* sender = Control(window, IDC_SENDER);
+        ASSERT_NE(sender, nullptr);
+        for (const QString& text : texts) {
+            dialog.SetControlToolTip(IDC_SENDER, [&text] { return FromQString(text); });
+            EXPECT_EQ(ShownToolTip(*sender), text);
+        }
     });
 }
 

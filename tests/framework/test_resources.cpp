@@ -85,9 +85,9 @@ const MenuTemplate* FindMenuResource(unsigned id) {
     return id == IDR_TEST_MENU ? &kTestMenu : nullptr;
 }
 
-// The tests show no string of the resources and no icon.
-std::u16string_view FindStringResource(unsigned) {
-    return {};
+// The tests show no icon and one string of the resources.
+std::u16string_view FindStringResource(unsigned id) {
+    return id == IDS_TEST_FORMAT ? u"%2 nach %1, %3 bleibt, 100%" : std::u16string_view();
 }
 
 std::span<const IconImage> FindIconResource(unsigned) {

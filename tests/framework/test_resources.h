@@ -20,6 +20,10 @@ inline constexpr int IDC_PLACE = 1011;   // label bound to an integer
 inline constexpr int IDC_TIME = 1012;    // label bound to text
 inline constexpr int IDC_MARKUP = 1013;  // label whose template text looks like markup
 
+// The one string: %2 before %1, a %3 with no text for it, and a lone %.
+inline constexpr unsigned IDS_TEST_FORMAT = 400;
+inline constexpr unsigned IDS_TEST_MISSING_STRING = 499;
+
 // A menu of one popup: two commands with a separator between them.
 inline constexpr unsigned IDR_TEST_MENU = 300;
 inline constexpr unsigned IDM_TEST_FIRST = 301;

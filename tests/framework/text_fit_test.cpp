@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
 #include <cmath>
@@ -151,6 +152,49 @@ TEST_P(TemplateTextTest, EveryCharacterIsInTheJapaneseGothicItself) {
                 EXPECT_TRUE(font.supportsCharacter(c))
                     << text.toStdString() << ": U+" << std::hex << c;
             }
+        }
+    });
+}
+
+// Whether a value shows whole, for the window to say what its box cuts off.
+TEST(TextFitTest, ControlsTellWhetherTheirWholeTextShows) {
+    const struct {
+        int id;
+        QString text;
+        bool fits;
+    } cases[] = {
+        {IDC_TEMP, "0", true},
+        {IDC_TEMP, "23.5", true},
+        {IDC_TEMP, "123456789.123457", false},
+        {IDC_TEMP, "1\n2", false},
+        {IDC_TIME, "10:15", true},
+        {IDC_TIME, "2026-12-22T10:15:02+09:00", false},
+        {IDC_MESSAGE, "1000,23.5,45,10:15", true},
+        // Two lines show whole in the message box; a third is cut off.
+        {IDC_MESSAGE, "1000,23.5,45,10:15\n2000,1,2,3", true},
+        {IDC_MESSAGE, "1000\n2000\n3000", false},
+        {IDC_MESSAGE, QString(200, u'9'), false},
+    };
+    CDialog dialog(IDD_TEST);
+    InspectModal(dialog, [&](QWidget& window) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text.toStdString());
+            QWidget* control = Control(window, c.id);
+            ASSERT_NE(control, nullptr);
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                label->setText(c.text);
+                // What the measure lets through, the control shows inside its box.
+                if (c.fits) {
+                    EXPECT_TRUE(
+                        DevicePixelsOf(window, *label).contains(InkOf(window, *label, c.text)));
+                }
+            } else {
+                qobject_cast<QPlainTextEdit*>(control)->setPlainText(c.text);
+            }
+            EXPECT_EQ(dialog.ControlTextFits(c.id), c.fits);
+            CString shown;
+            EXPECT_EQ(dialog.GetDlgItemText(c.id, shown), c.text.size());
+            EXPECT_EQ(ToQString(shown), c.text);
         }
     });
 }

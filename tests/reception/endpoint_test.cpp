@@ -2,12 +2,14 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +20,15 @@ namespace reception {
 namespace {
 
 // Takes one datagram; its text, or nullopt for an empty receive.
-std::optional<std::string> Receive(winsock::SOCKET sock) {
+std::optional<std::string> Receive(winsock::SOCKET sock,
+                                   std::optional<winsock::ArrivalTime>* arrival = nullptr) {
     std::array<char, 256> buffer{};
     sockaddr_in from{};
-    const int received = winsock::recvfrom(sock, buffer, from);
+    std::optional<winsock::ArrivalTime> stamp;
+    const int received = winsock::recvfrom(sock, buffer, from, stamp);
+    if (arrival != nullptr) {
+        *arrival = stamp;
+    }
     if (received < 0) {
         return std::nullopt;
     }
@@ -60,6 +67,7 @@ class PortHolder {
 
 TEST(Endpoint, ListensOnEveryLocalAddressWithoutWaiting) {
     const ScopedEndpoint endpoint(0);
+    EXPECT_EQ(endpoint.Error(), 0);
     const sockaddr_in local = LocalAddress(endpoint.get());
     EXPECT_EQ(local.sin_family, AF_INET);
     EXPECT_EQ(local.sin_addr.s_addr, htonl(INADDR_ANY));
@@ -85,9 +93,11 @@ TEST(Endpoint, DeliversQueuedDatagramsOldestFirstFromAnySourcePort) {
     ASSERT_TRUE(second.SendTo(endpoint.Port(), "2000,2,2,b"));
     ASSERT_TRUE(first.SendTo(endpoint.Port(), "3000,3,3,c"));
     ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
-    EXPECT_EQ(Receive(endpoint.get()), "1000,1,1,a");
-    EXPECT_EQ(Receive(endpoint.get()), "2000,2,2,b");
-    EXPECT_EQ(Receive(endpoint.get()), "3000,3,3,c");
+    std::optional<winsock::ArrivalTime> arrival;
+    for (const char* payload : {"1000,1,1,a", "2000,2,2,b", "3000,3,3,c"}) {
+        EXPECT_EQ(Receive(endpoint.get(), &arrival), payload);
+        EXPECT_NE(arrival, std::nullopt) << "the system stamps every datagram: " << payload;
+    }
     EXPECT_EQ(Receive(endpoint.get()), std::nullopt);
 }
 
@@ -100,10 +110,29 @@ TEST(Endpoint, PortTakenByAnotherProgramNeverDelivers) {
     // The endpoint exists but holds no port: the datagram is the other's.
     EXPECT_NE(endpoint.get(), winsock::INVALID_SOCKET);
     EXPECT_EQ(endpoint.Port(), 0);
+    EXPECT_EQ(endpoint.Error(), EADDRINUSE);
     const loopback::Sender sender;
     ASSERT_TRUE(sender.SendTo(port, "1000,23.5,45,10:15"));
     ASSERT_TRUE(loopback::WaitReadable(other.fd()));
     EXPECT_EQ(Receive(endpoint.get()), std::nullopt);
+}
+
+TEST(Endpoint, SocketThatCannotBeMadeSaysWhy) {
+    // No descriptor left for this process: the lowest free one is the limit.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit saved = limit;
+    limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    int openError = 0;
+    const winsock::SOCKET sock = OpenEndpoint(0, openError);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    EXPECT_EQ(sock, winsock::INVALID_SOCKET);
+    EXPECT_EQ(openError, EMFILE);
 }
 
 TEST(Endpoint, HoldsItsPortAgainstLaterPrograms) {

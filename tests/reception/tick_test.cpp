@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 
+#include "tests/support/arrival_stamps.h"
 #include "tests/support/cstring_printer.h"
 #include "tests/support/process_locale.h"
 #include "tests/support/scoped_endpoint.h"
@@ -91,6 +93,21 @@ TEST_F(ReceiveTick, ReadingFillsMessageSenderAndItsRowOnly) {
     ExpectRowUntouched(board, 3);
 }
 
+TEST_F(ReceiveTick, SenderIsThatOfEachDatagram) {
+    const loopback::Sender other(INADDR_LOOPBACK + 1);
+    ASSERT_TRUE(other.IsOpen());
+    const struct {
+        const loopback::Sender* from;
+        const char16_t* address;
+    } steps[] = {{&sender, u"127.0.0.1"}, {&other, u"127.0.0.2"}, {&sender, u"127.0.0.1"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(step.from->SendTo(endpoint.Port(), "1000,1,2,3"));
+        ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
+        ASSERT_TRUE(Tick());
+        EXPECT_EQ(board.m_strSender, CString(step.address));
+    }
+}
+
 TEST_F(ReceiveTick, EachRowKeepsItsLastReading) {
     const struct {
         std::string_view text;
@@ -150,6 +167,52 @@ TEST_F(ReceiveTick, EmptyAndOversizedDatagramsChangeNothing) {
     EXPECT_TRUE(Tick());
     EXPECT_EQ(board.m_strMessage, CString(u"1000,1,2,after"));
     ExpectRow(board, 1, {1000, 1, 2, "after"});
+}
+
+TEST_F(ReceiveTick, EachPartKeepsTheArrivalOfTheDatagramThatLastChangedIt) {
+    using std::chrono::system_clock;
+    struct Step {
+        std::string payload;
+        int row;  // 1 to 3; 0 for the message only; -1 for a datagram that changes nothing
+        // When it was sent and when it had arrived; the stamp counts whole
+        // microseconds.
+        std::chrono::time_point<system_clock, std::chrono::microseconds> sent{};
+        system_clock::time_point arrived{};
+    };
+    Step steps[] = {
+        {"1000,1,1,a", 1}, {"2000,2,2,b", 2}, {"hello", 0},
+        {"", -1},          {"3000,3,3,c", 3}, {"1000,4,4,d", 1},
+    };
+    KeepArrivalStampsOn();
+    // All of them wait in the queue before the first tick.
+    for (Step& step : steps) {
+        step.sent = std::chrono::floor<std::chrono::microseconds>(system_clock::now());
+        Send(step.payload);
+        step.arrived = system_clock::now();
+    }
+    ArrivalTimes arrivals;
+    ArrivalTimes expected;
+    const auto expectArrivalOf = [](const ArrivalTimes::Time& time, const Step& step) {
+        ASSERT_NE(time, std::nullopt);
+        EXPECT_GE(*time, step.sent);
+        EXPECT_LE(*time, step.arrived) << "stamped later than it arrived";
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.payload);
+        EXPECT_EQ(RunReceiveTick(board, endpoint.get(), recvBuf, &arrivals), step.row >= 0);
+        if (step.row >= 0) {
+            expectArrivalOf(arrivals.message, step);
+            expected.message = arrivals.message;
+        }
+        if (step.row > 0) {
+            const auto index = static_cast<std::size_t>(step.row - 1);
+            expectArrivalOf(arrivals.rows[index], step);
+            expected.rows[index] = arrivals.rows[index];
+        }
+        // The parts this datagram did not change keep their times.
+        EXPECT_EQ(arrivals.message, expected.message);
+        EXPECT_EQ(arrivals.rows, expected.rows);
+    }
 }
 
 TEST_F(ReceiveTick, FullBufferKeepsItsFirst255Bytes) {

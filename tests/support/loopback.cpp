@@ -15,8 +15,9 @@ sockaddr_in Address(std::uint16_t port) {
     return address;
 }
 
-Sender::Sender() : m_fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
-    const sockaddr_in local = Address(0);
+Sender::Sender(in_addr_t host) : m_fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in local = Address(0);
+    local.sin_addr.s_addr = htonl(host);
     if (IsOpen() && ::bind(m_fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         ::close(m_fd);
         m_fd = -1;

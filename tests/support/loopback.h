@@ -12,10 +12,11 @@ namespace loopback {
 // 127.0.0.1 and the port.
 sockaddr_in Address(std::uint16_t port);
 
-// A socket on 127.0.0.1 with a port of the kernel's choosing.
+// A socket on a loopback address (127.0.0.1 unless told; Linux answers on all
+// of 127.0.0.0/8) with a port of the kernel's choosing.
 class Sender {
   public:
-    Sender();
+    explicit Sender(in_addr_t host = INADDR_LOOPBACK);  // host byte order
     ~Sender();
     Sender(const Sender&) = delete;
     Sender& operator=(const Sender&) = delete;

@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -161,9 +163,10 @@ struct Failure {
 };
 std::vector<Failure> g_script;
 
-int ScriptedReceive(winsock::SOCKET s, std::span<char> buffer, sockaddr_in& from) {
+int ScriptedReceive(winsock::SOCKET s, std::span<char> buffer, sockaddr_in& from,
+                    std::optional<winsock::ArrivalTime>& arrival) {
     if (g_script.empty()) {
-        return winsock::recvfrom(s, buffer, from);
+        return winsock::recvfrom(s, buffer, from, arrival);
     }
     const Failure failure = g_script.front();
     g_script.erase(g_script.begin());
@@ -171,6 +174,7 @@ int ScriptedReceive(winsock::SOCKET s, std::span<char> buffer, sockaddr_in& from
     std::copy_n(kJunk.begin(), std::min(kJunk.size(), buffer.size()), buffer.begin());
     from.sin_family = AF_INET;
     from.sin_addr.s_addr = htonl(0x0A000063);  // 10.0.0.99
+    arrival = std::chrono::system_clock::now();
     errno = failure.error;
     return failure.result;
 }

@@ -84,7 +84,7 @@ TEST_P(LocaleConversion, ConvertsFromEnvironmentCharset) {
     ASSERT_TRUE(IsInstalled(c.locale)) << c.locale << " is missing: run tools/install-deps.sh";
     const ScopedEnv lcAll("LC_ALL", c.locale);
 
-    EXPECT_EQ(ThreadAcpToText(c.bytes), CString(c.text));
+    EXPECT_EQ(UserCharset::Current().ToText(c.bytes), CString(c.text));
 }
 
 // 温度 is B2B9 C5D9 in EUC-JP and E6B8A9 E5BAA6 in UTF-8.
@@ -122,33 +122,67 @@ const ConversionCase kConversions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, LocaleConversion, testing::ValuesIn(kConversions), CaseName());
 
-TEST(ThreadAcpToText, UninstalledLocaleReadsAsUtf8) {
+TEST(UserCharset, UninstalledLocaleReadsAsUtf8) {
     constexpr const char* kMissing = "zz_ZZ.EUC-JP";
     ASSERT_FALSE(IsInstalled(kMissing));
     const ScopedEnv lcAll("LC_ALL", kMissing);
 
-    EXPECT_EQ(ThreadAcpToText("\xE6\xB8\xA9\xE5\xBA\xA6"), CString(u"温度"));
-    EXPECT_EQ(ThreadAcpToText("\xB2\xB9"), CString(u"\uFFFD\uFFFD"));
+    EXPECT_EQ(UserCharset::Current().ToText("\xE6\xB8\xA9\xE5\xBA\xA6"), CString(u"温度"));
+    EXPECT_EQ(UserCharset::Current().ToText("\xB2\xB9"), CString(u"\uFFFD\uFFFD"));
 }
 
-TEST(ThreadAcpToText, LcCtypeAndLangCountWithoutLcAll) {
+TEST(UserCharset, LcCtypeAndLangCountWithoutLcAll) {
     ASSERT_TRUE(IsInstalled("ja_JP.EUC-JP"));
     const ScopedEnv lcAll("LC_ALL", nullptr);
     {
         const ScopedEnv lcCtype("LC_CTYPE", "ja_JP.EUC-JP");
         const ScopedEnv lang("LANG", "C");
-        EXPECT_EQ(ThreadAcpToText("\xB2\xB9"), CString(u"温"));
+        EXPECT_EQ(UserCharset::Current().ToText("\xB2\xB9"), CString(u"温"));
     }
     {
         const ScopedEnv lcCtype("LC_CTYPE", nullptr);
         const ScopedEnv lang("LANG", "ja_JP.EUC-JP");
-        EXPECT_EQ(ThreadAcpToText("\xB2\xB9"), CString(u"温"));
+        EXPECT_EQ(UserCharset::Current().ToText("\xB2\xB9"), CString(u"温"));
+    }
+}
+
+// The character set is kept between calls, but every change of any of the
+// three variables is seen; each step changes one of them.
+TEST(UserCharset, EachChangeOfTheEnvironmentIsSeen) {
+    ASSERT_TRUE(IsInstalled("ja_JP.EUC-JP"));
+    ASSERT_TRUE(IsInstalled("ja_JP.UTF-8"));
+    const ScopedEnv lcAll("LC_ALL", nullptr);
+    const ScopedEnv lcCtype("LC_CTYPE", nullptr);
+    const ScopedEnv lang("LANG", nullptr);
+    struct Step {
+        const char* variable;
+        const char* value;
+        bool eucJp;  // else UTF-8
+    };
+    const Step steps[] = {
+        {"LANG", "ja_JP.EUC-JP", true},     {"LANG", "ja_JP.UTF-8", false},
+        {"LC_CTYPE", "ja_JP.EUC-JP", true}, {"LC_CTYPE", "ja_JP.UTF-8", false},
+        {"LC_ALL", "ja_JP.EUC-JP", true},   {"LC_ALL", nullptr, false},
+        {"LANG", "ja_JP.EUC-JP", false},  // LC_CTYPE still counts first
+        {"LC_CTYPE", nullptr, true},        {"LC_ALL", "C", false},
+        {"LC_ALL", "ja_JP.EUC-JP", true},   {"LC_ALL", "ja_JP.UTF-8", false},
+    };
+    for (const Step& step : steps) {
+        if (step.value != nullptr) {
+            setenv(step.variable, step.value, 1);
+        } else {
+            unsetenv(step.variable);
+        }
+        // 温 in EUC-JP; two bytes that are no UTF-8.
+        EXPECT_EQ(UserCharset::Current().ToText("\xB2\xB9"),
+                  CString(step.eucJp ? u"温" : u"\uFFFD\uFFFD"))
+            << step.variable << "=" << (step.value != nullptr ? step.value : "(unset)");
     }
 }
 
 // The GUI toolkit sets the process's locale from the environment at start-up;
 // what it is set to must not matter.
-TEST(ThreadAcpToText, ProcessLocaleDoesNotMatter) {
+TEST(UserCharset, ProcessLocaleDoesNotMatter) {
     struct Case {
         const char* environment;
         std::string_view bytes;
@@ -164,7 +198,7 @@ TEST(ThreadAcpToText, ProcessLocaleDoesNotMatter) {
         ASSERT_TRUE(processLocale.Applied()) << process << " is missing";
         for (const Case& c : cases) {
             const ScopedEnv lcAll("LC_ALL", c.environment);
-            EXPECT_EQ(ThreadAcpToText(c.bytes), CString(c.text))
+            EXPECT_EQ(UserCharset::Current().ToText(c.bytes), CString(c.text))
                 << "environment " << c.environment << ", process " << process;
         }
     }

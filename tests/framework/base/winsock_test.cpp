@@ -10,11 +10,15 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
+#include "tests/support/arrival_stamps.h"
 #include "tests/support/loopback.h"
 
 namespace {
@@ -105,6 +109,38 @@ TEST_F(WinsockCalls, RecvfromWithNothingWaitingFailsAtOnce) {
     EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK) << std::strerror(errno);
 }
 
+TEST_F(WinsockCalls, RecvfromGivesTheArrivalStampOnlyWhenTheSocketAsksForIt) {
+    using std::chrono::system_clock;
+    std::array<char, 8> buffer{};
+    sockaddr_in from{};
+    std::optional<winsock::ArrivalTime> arrival = system_clock::now();
+
+    Send("plain");
+    ASSERT_EQ(winsock::recvfrom(receiver, buffer, from, arrival), 5);
+    EXPECT_EQ(arrival, std::nullopt) << "no stamp was asked for";
+
+    ASSERT_EQ(winsock::setsockopt(receiver, SOL_SOCKET, SO_TIMESTAMP, 1), 0);
+    KeepArrivalStampsOn();
+    // The stamp counts whole microseconds.
+    const auto sent = std::chrono::floor<std::chrono::microseconds>(system_clock::now());
+    Send("first");
+    const system_clock::time_point arrived = system_clock::now();
+    // A receive well after the arrival still gives the arrival.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(winsock::recvfrom(receiver, buffer, from, arrival), 5);
+    ASSERT_NE(arrival, std::nullopt);
+    EXPECT_GE(*arrival, sent);
+    EXPECT_LE(*arrival, arrived);
+
+    // Receives that return no datagram give no stamp either.
+    Send(std::string(buffer.size() + 1, 'x'));
+    EXPECT_EQ(winsock::recvfrom(receiver, buffer, from, arrival), SOCKET_ERROR);
+    EXPECT_EQ(arrival, std::nullopt) << "oversized";
+    arrival = system_clock::now();
+    EXPECT_EQ(winsock::recvfrom(receiver, buffer, from, arrival), SOCKET_ERROR);
+    EXPECT_EQ(arrival, std::nullopt) << "nothing waiting";
+}
+
 TEST_F(WinsockCalls, FionbioSwitchesTheSocketsMode) {
     const auto nonBlocking = [&] { return (::fcntl(receiver, F_GETFL) & O_NONBLOCK) != 0; };
     EXPECT_TRUE(nonBlocking());
@@ -125,10 +161,12 @@ TEST_F(WinsockCalls, SocketIsNotInheritedByChildProcesses) {
     EXPECT_NE(::fcntl(receiver, F_GETFD) & FD_CLOEXEC, 0);
 }
 
-TEST_F(WinsockCalls, BindToATakenPortFails) {
+TEST_F(WinsockCalls, BindToATakenPortFailsWithAddressInUse) {
     const winsock::SOCKET second = winsock::socket(AF_INET, SOCK_DGRAM, 0);
     ASSERT_NE(second, INVALID_SOCKET);
+    errno = 0;
     EXPECT_EQ(winsock::bind(second, loopback::Address(LocalPort(receiver))), SOCKET_ERROR);
+    EXPECT_EQ(winsock::WSAGetLastError(), EADDRINUSE);
     EXPECT_EQ(winsock::closesocket(second), 0);
 }
 
@@ -151,6 +189,7 @@ TEST(Winsock, CallsOnInvalidSocketFailWithoutTouchingArguments) {
 
     EXPECT_EQ(winsock::socket(-1, SOCK_DGRAM, 0), INVALID_SOCKET);
     EXPECT_EQ(winsock::bind(INVALID_SOCKET, loopback::Address(0)), SOCKET_ERROR);
+    EXPECT_EQ(winsock::setsockopt(INVALID_SOCKET, SOL_SOCKET, SO_TIMESTAMP, 1), SOCKET_ERROR);
     EXPECT_EQ(winsock::ioctlsocket(INVALID_SOCKET, FIONBIO, &nonBlocking), SOCKET_ERROR);
     EXPECT_EQ(winsock::recvfrom(INVALID_SOCKET, buffer, from), SOCKET_ERROR);
     EXPECT_EQ(winsock::closesocket(INVALID_SOCKET), SOCKET_ERROR);

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QString>
+
+#include "framework/dialog.h"
+#include "framework/qt_text.h"
+#include "test_resources.h"
+#include "tests/support/controls.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/run_modal.h"
+#include "tests/support/tool_tips.h"
+
+namespace {
+
+TEST(ToolTipTest, TextIsWorkedOutEachTimeTheTooltipOpens) {
+    CDialog dialog(IDD_TEST);
+    InspectModal(dialog, [&](QWidget& window) {
+        int opened = 0;
+        dialog.SetControlToolTip(IDC_TEMP, [&opened] {
+            ++opened;
+            return FromQString(QString("opened %1").arg(opened));
+        });
+        QWidget* temperature = Control(window, IDC_TEMP);
+        ASSERT_NE(temperature, nullptr);
+        EXPECT_EQ(ShownToolTip(*temperature), "opened 1");
+        EXPECT_EQ(ShownToolTip(*temperature), "opened 2");
+        EXPECT_EQ(opened, 2) << "asked only when it opens";
+    });
+}
+
+TEST(ToolTipTest, EmptyTextOpensNone) {
+    CDialog dialog(IDD_TEST);
+    InspectModal(dialog, [&](QWidget& window) {
+        CString text = u"now";
+        dialog.SetControlToolTip(IDC_TIME, [&text] { return text; });
+        QWidget* time = Control(window, IDC_TIME);
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(ShownToolTip(*time), "now");
+        text = CString();
+        EXPECT_EQ(ShownToolTip(*time), "");
+        // Nor does a control that was given none.
+        EXPECT_EQ(ShownToolTip(*Control(window, IDC_HUMID)), "");
+    });
+}
+
+TEST(ToolTipTest, LaterCallReplacesTheEarlierOne) {
+    CDialog dialog(IDD_TEST);
+    InspectModal(dialog, [&](QWidget& window) {
+        dialog.SetControlToolTip(IDC_START, [] { return CString(u"first"); });
+        dialog.SetControlToolTip(IDC_START, [] { return CString(u"second"); });
+        EXPECT_EQ(ShownToolTip(*Control(window, IDC_START)), "second");
+    });
+}
+
+// Direction controls in a tooltip show as stand-ins and reorder nothing, as
+// they do in the controls.
+TEST(ToolTipTest, DirectionControlsTakeNoEffect) {
+    CDialog dialog(IDD_TEST);
+    InspectModal(dialog, [&](QWidget& window) {
+        const CString withOverride = u"\u202E51:01 time";
+        dialog.SetControlToolTip(IDC_TIME, [&] { return withOverride; });
+        const QString shown = ShownToolTip(*Control(window, IDC_TIME));
+        EXPECT_FALSE(shown.contains(QChar(0x202E))) << "the override reached the toolkit";
+        EXPECT_EQ(shown, ToShownQString(withOverride));
+        EXPECT_TRUE(shown.endsWith("51:01 time"));
+    });
+}
+
+// The mouse over the message box is over its viewport, a child of its own.
+TEST(ToolTipTest, EditShowsItsTooltipOverItsText) {
+    CDialog dialog(IDD_TEST);
+    InspectModal(dialog, [&](QWidget& window) {
+        dialog.SetControlToolTip(IDC_MESSAGE, [] { return CString(u"message"); });
+        auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(ShownToolTip(*edit->viewport()), "message");
+        EXPECT_EQ(ShownToolTip(*edit), "message");
+    });
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// Tooltips as a user reads them.
+
+// Opens the tooltip that hovering the control opens, as the toolkit asks
+// for it, and returns what it shows, markup rendered as the toolkit renders
+// it (so escaped markup reads literally); empty when none opens. A tooltip
+// still open from before is closed first.
+QString ShownToolTip(QWidget& control);
