@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
+#include <optional>
 
 #include "icon_data.h"
 #include "qt_text.h"
@@ -38,8 +39,11 @@ class EditControl final : public QPlainTextEdit {
             setFrameShape(QFrame::NoFrame);
         }
         connect(this, &QPlainTextEdit::textChanged, this, [this] {
-            if (!m_settingText && m_limit > 0 &&
-                FromShownQString(toPlainText()).GetLength() > m_limit) {
+            if (m_settingText) {
+                return;
+            }
+            m_given.reset();
+            if (m_limit > 0 && FromShownQString(toPlainText()).GetLength() > m_limit) {
                 document()->undo();
             }
         });
@@ -49,7 +53,13 @@ class EditControl final : public QPlainTextEdit {
         m_settingText = true;
         setPlainText(text);
         m_settingText = false;
+        m_given = text;
     }
+    // The document holds a line end, a line or paragraph separator or one of
+    // its own frame marks as a paragraph break, and its plain text has a
+    // space for a no-break space: the edit's text is the one it was given
+    // until the user changes it.
+    QString Text() const { return m_given ? *m_given : toPlainText(); }
     void SetLimit(int nChars) { m_limit = nChars; }
 
   protected:
@@ -75,6 +85,7 @@ class EditControl final : public QPlainTextEdit {
   private:
     bool m_wantReturn;
     bool m_settingText = false;
+    std::optional<QString> m_given;
     int m_limit = 0;
 };
 
@@ -162,8 +173,8 @@ CString ControlText(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         return FromShownQString(label->text());
     }
-    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
-        return FromShownQString(edit->toPlainText());
+    if (const auto* edit = dynamic_cast<const EditControl*>(control)) {
+        return FromShownQString(edit->Text());
     }
     return {};
 }

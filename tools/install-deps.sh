@@ -24,6 +24,8 @@ packages=(
     libxdamage-dev
     # Second build tree and sanitizer runtimes for clang.
     clang libclang-rt-14-dev
+    # The window's tests run once more under memcheck.
+    valgrind
 )
 # Generated so tests can run the program under Japanese and decimal-comma locales.
 locales_wanted=(ja_JP.UTF-8:ja_JP:UTF-8 ja_JP.EUC-JP:ja_JP:EUC-JP de_DE.UTF-8:de_DE:UTF-8)

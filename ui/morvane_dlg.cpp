@@ -42,10 +42,11 @@ const ArrivalTimes::Time& ArrivalOf(const ArrivalTimes& arrivals, int row) {
 
 }  // namespace
 
-CMorvaneDlg::CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock)
+CMorvaneDlg::CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock, reception::ReceiveOne receive)
     : CDialog(IDD_MORVANE_DIALOG, pParent),
       m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
-      m_sock(sock) {}
+      m_sock(sock),
+      m_receive(receive) {}
 
 void CMorvaneDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -152,7 +153,7 @@ void CMorvaneDlg::OnStartReceive() {
 }
 
 void CMorvaneDlg::OnTimer(UINT_PTR nIDEvent) {
-    if (reception::RunReceiveTick(m_board, m_sock, m_szRecvBuf, &m_arrivals)) {
+    if (reception::RunReceiveTick(m_board, m_sock, m_szRecvBuf, &m_arrivals, m_receive)) {
         UpdateData(false);
         DescribeValues();
         InvalidateRect(nullptr, false);

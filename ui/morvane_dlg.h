@@ -16,7 +16,9 @@
 class CMorvaneDlg : public CDialog {
   public:
     // The socket is borrowed: the window reads from it and never closes it.
-    CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock);
+    // Tests may take the datagrams from an endpoint of their own.
+    CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock,
+                reception::ReceiveOne receive = winsock::recvfrom);
 
     // Why the socket could not be opened: the system's error number, 0 when
     // it listens. Set before the window runs.
@@ -54,6 +56,7 @@ class CMorvaneDlg : public CDialog {
     // Not initialised here: the tick zero-fills it before every receive.
     std::array<char, reception::kRecvBufSize> m_szRecvBuf;
     winsock::SOCKET m_sock;
+    reception::ReceiveOne m_receive;
     ReadingBoard m_board;
     ArrivalTimes m_arrivals;
     int m_nEndpointError = 0;

@@ -18,6 +18,7 @@
 #include "framework/qt_text.h"
 #include "test_resources.h"
 #include "tests/support/controls.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/run_modal.h"
 
 namespace {
@@ -180,6 +181,43 @@ TEST(ShownTextTest, UnchangedTextIsNotWrittenAgain) {
         EXPECT_TRUE(dialog.UpdateData(false));
         EXPECT_EQ(written.count(), 1);
         EXPECT_EQ(edit->toPlainText(), Units(u"\uFFFDother"));
+    });
+}
+
+// The edit's document holds line ends, line and paragraph separators, its
+// own frame marks and no-break spaces otherwise than given; the edit still
+// reads back the text it was given, and is not written again with it.
+TEST(ShownTextTest, TheEditKeepsTheTextItWasGiven) {
+    const std::u16string_view texts[] = {u"10:15\r\n", u"a\rb",     u"a\nb\n",   u"a\u00A0b",
+                                         u"a\u2028b",  u"a\u2029b", u"a\uFDD0b", u"\uFDD1"};
+    for (const std::u16string_view text : texts) {
+        SCOPED_TRACE(Units(text).toStdString());
+        TextDlg dialog;
+        dialog.m_strMessage = CString(std::u16string(text));
+        InspectModal(dialog, [&](QWidget& window) {
+            auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
+            ASSERT_NE(edit, nullptr);
+            const QSignalSpy written(edit, &QPlainTextEdit::textChanged);
+            EXPECT_TRUE(dialog.UpdateData(false));
+            EXPECT_EQ(written.count(), 0) << "written again";
+            dialog.m_strMessage = CString();
+            ASSERT_TRUE(dialog.UpdateData(true));
+            EXPECT_EQ(ToQString(dialog.m_strMessage), Units(text));
+        });
+    }
+}
+
+// What the user types is the edit's text from then on.
+TEST(ShownTextTest, TypingReplacesTheGivenText) {
+    TextDlg dialog;
+    dialog.m_strMessage = CString(u"10:15\r\n");
+    InspectModal(dialog, [&](QWidget& window) {
+        auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
+        ASSERT_NE(edit, nullptr);
+        edit->moveCursor(QTextCursor::End);
+        edit->insertPlainText("x");
+        ASSERT_TRUE(dialog.UpdateData(true));
+        EXPECT_EQ(ToQString(dialog.m_strMessage), QString("10:15\nx"));
     });
 }
 

@@ -4,13 +4,12 @@
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tests/support/arrival_stamps.h"
 #include "tests/support/cstring_printer.h"
+#include "tests/support/process_locale.h"
 #include "tests/support/scoped_endpoint.h"
 
 namespace reception {
@@ -267,17 +266,10 @@ TEST_F(ReceiveTick, LineEndKeptInMessageAndTime) {
 
 TEST_F(ReceiveTick, TextConvertsFromTheUsersCharacterSet) {
     // "時刻" in EUC-JP, and a byte that EUC-JP has no character for.
-    const char* old = std::getenv("LC_ALL");
-    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("LC_ALL", "ja_JP.EUC-JP", 1);
+    const ScopedUserLocale locale("ja_JP.EUC-JP");
+    ASSERT_TRUE(locale.Applied()) << "`make test` generates ja_JP.EUC-JP";
     Send("1000,1,2,\xbb\xfe\xb9\xef\xff");
-    const bool changed = Tick();
-    if (saved) {
-        setenv("LC_ALL", saved->c_str(), 1);
-    } else {
-        unsetenv("LC_ALL");
-    }
-    EXPECT_TRUE(changed);
+    EXPECT_TRUE(Tick());
     EXPECT_EQ(board.m_strTime1, CString(u"時刻\uFFFD"));
     EXPECT_EQ(board.m_strMessage, CString(u"1000,1,2,時刻\uFFFD"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <string_view>
 
 ScopedProcessLocale::ScopedProcessLocale(const char* name)
@@ -12,6 +13,33 @@ ScopedProcessLocale::ScopedProcessLocale(const char* name)
 
 ScopedProcessLocale::~ScopedProcessLocale() {
     std::setlocale(LC_ALL, m_old.c_str());
+}
+
+namespace {
+
+std::optional<std::string> LcAll() {
+    const char* value = std::getenv("LC_ALL");
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void SetLcAll(const std::optional<std::string>& value) {
+    if (value) {
+        setenv("LC_ALL", value->c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+}
+
+}  // namespace
+
+ScopedUserLocale::ScopedUserLocale(const char* name) : m_oldLcAll(LcAll()), m_process(name) {
+    if (Applied()) {
+        SetLcAll(name);
+    }
+}
+
+ScopedUserLocale::~ScopedUserLocale() {
+    SetLcAll(m_oldLcAll);
 }
 
 void NumberLocale::Apply(const char* name) {

@@ -20,6 +20,25 @@ class ScopedProcessLocale {
     bool m_applied = false;
 };
 
+// The user's locale for its scope, as a desktop session hands it to the
+// program: LC_ALL in the environment, whose character set the conversion of
+// network bytes reads, and the process's C locale, which the toolkit sets from
+// the environment at start. Both are put back at the end.
+class ScopedUserLocale {
+  public:
+    explicit ScopedUserLocale(const char* name);
+    ~ScopedUserLocale();
+    ScopedUserLocale(const ScopedUserLocale&) = delete;
+    ScopedUserLocale& operator=(const ScopedUserLocale&) = delete;
+
+    // False when the locale is not installed; neither is changed then.
+    bool Applied() const { return m_process.Applied(); }
+
+  private:
+    std::optional<std::string> m_oldLcAll;
+    ScopedProcessLocale m_process;
+};
+
 // The C locale, and one with a decimal comma: Qt applies the user's locale to
 // the C library, and numbers must keep a full stop under both.
 inline constexpr const char* kNumberLocales[] = {"C", "de_DE.UTF-8"};

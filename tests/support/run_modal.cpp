@@ -11,9 +11,10 @@ void PrintTo(const ModalRun& run, std::ostream* os) {
     *os << "result " << run.result << (run.leftOpen ? ", left open" : ", ended by the body");
 }
 
-ModalRun RunModal(CDialog& dialog, const std::function<void(QDialog& window)>& body) {
+ModalRun RunModal(CDialog& dialog, const std::function<void(QDialog& window)>& body,
+                  std::chrono::milliseconds timeout) {
     ModalRun run;
-    const Watchdog watchdog;
+    const Watchdog watchdog(timeout);
     const InModalLoop inLoop([&](QWidget& modal) {
         auto* window = qobject_cast<QDialog*>(&modal);
         if (window == nullptr || window != dialog.GetWidget()) {

@@ -7,12 +7,14 @@
 #include <QWidget>
 #include <chrono>
 
+inline constexpr std::chrono::milliseconds kWatchdogTimeout = std::chrono::seconds(10);
+
 // Arms before a test enters a modal loop or opens a popup: when it fires, the
 // test fails and every modal window and popup is closed, so the loop returns
 // instead of hanging. Disarmed when it goes out of scope.
 class Watchdog {
   public:
-    explicit Watchdog(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    explicit Watchdog(std::chrono::milliseconds timeout = kWatchdogTimeout) {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [] {
             ADD_FAILURE() << "watchdog: a modal loop or popup did not end in time";

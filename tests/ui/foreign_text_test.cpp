@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <cstdlib>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tests/support/loopback.h"
 #include "tests/support/main_window_driver.h"
+#include "tests/support/process_locale.h"
 #include "tests/support/run_modal.h"
 #include "tests/support/scoped_endpoint.h"
 #include "ui/morvane_dlg.h"
@@ -21,19 +20,9 @@ namespace {
 class ForeignText : public testing::Test {
   protected:
     void SetUp() override {
-        if (const char* previous = std::getenv("LC_ALL")) {
-            m_savedLcAll = previous;
-        }
-        setenv("LC_ALL", "C.UTF-8", 1);
+        ASSERT_TRUE(locale.Applied());
         ASSERT_NE(endpoint.Port(), 0);
         ASSERT_TRUE(sender.IsOpen());
-    }
-    void TearDown() override {
-        if (m_savedLcAll) {
-            setenv("LC_ALL", m_savedLcAll->c_str(), 1);
-        } else {
-            unsetenv("LC_ALL");
-        }
     }
 
     // One datagram, one tick, and what the window then shows in the
@@ -58,12 +47,10 @@ class ForeignText : public testing::Test {
         });
     }
 
+    const ScopedUserLocale locale{"C.UTF-8"};
     ScopedEndpoint endpoint{0};
     loopback::Sender sender;
     CMorvaneDlg dlg{nullptr, endpoint.get()};
-
-  private:
-    std::optional<std::string> m_savedLcAll;
 };
 
 TEST_F(ForeignText, LeadingByteOrderMarksShowAsSent) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <string>
 #include <string_view>
@@ -102,6 +103,23 @@ TEST_F(MainWindowReception, DatagramsSentBeforeTheStartComeOutOnePerTickOldestFi
         EXPECT_EQ(ControlText(dialog, kRows[0].time), "first");
         EXPECT_EQ(ControlText(dialog, kRows[1].time), "second");
         EXPECT_EQ(ControlText(dialog, kRows[2].time), "third");
+    });
+}
+
+// A sender that repeats its reading, with the line end many senders put:
+// the message field is not written again, so what the user selected in it
+// to copy stays selected.
+TEST_F(MainWindowReception, ARepeatedReadingLeavesTheMessageFieldAlone) {
+    RunModal(dlg, [&](QDialog& dialog) {
+        Click(dialog, IDC_BUTTON_START);
+        Send("1000,23.5,45,10:15\r\n");
+        Tick(dialog);
+        auto* message = dialog.findChild<QPlainTextEdit*>(Name(kMessage));
+        ASSERT_NE(message, nullptr);
+        message->selectAll();
+        Send("1000,23.5,45,10:15\r\n");
+        Tick(dialog);
+        EXPECT_TRUE(message->textCursor().hasSelection()) << "the field was written again";
     });
 }
 
