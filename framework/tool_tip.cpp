@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
 
 #include "qt_text.h"
 
@@ -42,11 +43,39 @@ class ToolTipSource final : public QObject {
   private:
     // A tooltip takes its text for markup whenever it looks like markup, and
     // has no setting against that; as escaped markup every character shows
-    // as it is, line breaks and runs of spaces too.
+    // as it is, line breaks and runs of spaces too. Markup wraps only between
+    // words, and a datagram's text may have none: a long line is broken into
+    // pieces of its own, after a space or a Japanese comma or full stop where
+    // one is near the end of a piece.
     static QString AsPlainText(const QString& text) {
-        return QStringLiteral("<p dir='ltr' style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
-               QStringLiteral("</p>");
+        QString html;
+        for (const QString& line : text.split(u'\n')) {
+            qsizetype start = 0;
+            do {
+                const qsizetype length = PieceLength(line, start);
+                html += QStringLiteral("<p dir='ltr' style='white-space:pre'>") +
+                        line.mid(start, length).toHtmlEscaped() + QStringLiteral("</p>");
+                start += length;
+            } while (start < line.size());
+        }
+        return html;
     }
+
+    static qsizetype PieceLength(const QString& line, qsizetype start) {
+        if (line.size() - start <= kPieceUnits) {
+            return line.size() - start;
+        }
+        for (qsizetype end = start + kPieceUnits; end > start + kPieceUnits / 2; --end) {
+            const QChar last = line.at(end - 1);
+            if (last == u' ' || last == u'、' || last == u'。') {
+                return end - start;
+            }
+        }
+        // A character of two units stays whole.
+        return line.at(start + kPieceUnits).isLowSurrogate() ? kPieceUnits - 1 : kPieceUnits;
+    }
+
+    static constexpr qsizetype kPieceUnits = 64;
 
     std::function<CString()> m_text;
 };

@@ -29,6 +29,11 @@ const QString kPortInUse =
     "ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
     "そのプログラムが終了し、このプログラムを起動し直すまで、"
     "このウィンドウには受信データが表示されません。";
+// The same in its tooltip, broken into lines that fit a screen.
+const QString kPortInUseShown =
+    "ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
+    "そのプログラムが終了し、\n"
+    "このプログラムを起動し直すまで、このウィンドウには受信データが表示されません。";
 
 // The tooltip and the description of a control of the window.
 std::pair<QString, QString> NoticeOf(QWidget& window, int id) {
@@ -125,9 +130,9 @@ TEST(ProgramOnATakenPort, OpensTheWindowWhichNeverShowsAReading) {
         ASSERT_TRUE(sawWindow);
         // Hovering the port label says why nothing will come; so does the
         // start button once pressed.
-        EXPECT_EQ(NoticeOf(window, IDC_STATIC_PORT), std::pair(kPortInUse, kPortInUse));
+        EXPECT_EQ(NoticeOf(window, IDC_STATIC_PORT), std::pair(kPortInUseShown, kPortInUse));
         Click(window, IDC_BUTTON_START);
-        EXPECT_EQ(NoticeOf(window, IDC_BUTTON_START), std::pair(kPortInUse, kPortInUse));
+        EXPECT_EQ(NoticeOf(window, IDC_BUTTON_START), std::pair(kPortInUseShown, kPortInUse));
         ASSERT_TRUE(sender.SendTo(reception::kReadingPort, kReading));
         // The datagram has arrived, at the port's holder.
         ASSERT_TRUE(loopback::WaitReadable(holder));

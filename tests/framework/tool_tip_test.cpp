@@ -68,6 +68,30 @@ TEST(ToolTipTest, DirectionControlsTakeNoEffect) {
     });
 }
 
+// A tooltip lays out no wider than a screen: a long line shows in pieces,
+// broken after a space near the end of a piece, and a character of two units
+// is never cut.
+TEST(ToolTipTest, LongLinesShowWholeInPieces) {
+    CDialog dialog(IDD_TEST);
+    InspectModal(dialog, [&](QWidget& window) {
+        const QString emoji = QString::fromUtf16(u"\U0001F600");
+        const struct {
+            QString text;
+            QString shown;
+        } cases[] = {
+            {QString(64, u'a'), QString(64, u'a')},
+            {QString(65, u'a'), QString(64, u'a') + "\n" + "a"},
+            {QString(40, u'a') + " " + QString(40, u'b'),
+             QString(40, u'a') + " \n" + QString(40, u'b')},
+            {QString(63, u'a') + emoji + "z", QString(63, u'a') + "\n" + emoji + "z"},
+        };
+        for (const auto& c : cases) {
+            dialog.SetControlToolTip(IDC_TIME, [&] { return FromQString(c.text); });
+            EXPECT_EQ(ShownToolTip(*Control(window, IDC_TIME)), c.shown) << c.text.size();
+        }
+    });
+}
+
 // The mouse over the message box is over its viewport, a child of its own.
 TEST(ToolTipTest, EditShowsItsTooltipOverItsText) {
     CDialog dialog(IDD_TEST);

@@ -48,6 +48,11 @@ const QString kPortInUse =
     "ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
     "そのプログラムが終了し、このプログラムを起動し直すまで、"
     "このウィンドウには受信データが表示されません。";
+// The same in its tooltip, broken into lines that fit a screen.
+const QString kPortInUseShown =
+    "ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
+    "そのプログラムが終了し、\n"
+    "このプログラムを起動し直すまで、このウィンドウには受信データが表示されません。";
 
 // Each value with what it tells a screen reader before its first reading.
 struct ValueCase {
@@ -256,16 +261,20 @@ TEST_F(WindowNotices, ValuesCutOffByTheirBoxesShowWholeAndLiterallyInTheirToolti
     const std::string payload = "1000,123456789.123456789,45," + time;
     const Arrival arrival = Send(payload);
     g_now = arrival.earliest + 3min + 30s;
+    // A line too long for a screen shows in pieces of 64 characters at most,
+    // broken after a space where one is near the end of a piece.
+    const QString t42(42, u't'), t64(64, u't'), t44(44, u't'), t22(22, u't');
     const struct {
         int id;
         QString whole;  // empty for a value that fits its box
     } cases[] = {
-        {kMessage, QString::fromStdString(payload)},
+        {kMessage,
+         "1000,123456789.123456789,45,<b>10:15:02</b> &amp; \n" + t64 + "\n" + t64 + "\n" + t22},
         {kSender, ""},
         {IDC_STATIC_PLACE1, ""},
         {IDC_STATIC_TEMP1, "123456789.123457"},
         {IDC_STATIC_HUMID1, ""},
-        {IDC_STATIC_TIME1, QString::fromStdString(time)},
+        {IDC_STATIC_TIME1, "<b>10:15:02</b> &amp; " + t42 + "\n" + t64 + "\n" + t44},
     };
     RunModal(dlg, [&](QDialog& window) {
         Click(window, IDC_BUTTON_START);
@@ -312,12 +321,12 @@ TEST(WindowOnATakenPort, PortLabelAndStartButtonSayWhyNoReadingComes) {
     ASSERT_TRUE(sender.IsOpen());
     RunModal(dlg, [&](QDialog& window) {
         QWidget& port = ControlOf(window, IDC_STATIC_PORT);
-        EXPECT_EQ(ShownToolTip(port), kPortInUse);
+        EXPECT_EQ(ShownToolTip(port), kPortInUseShown);
         EXPECT_EQ(port.accessibleDescription(), kPortInUse);
         QWidget& start = ControlOf(window, IDC_BUTTON_START);
         EXPECT_EQ(ShownToolTip(start), "") << "before it is pressed";
         Click(window, IDC_BUTTON_START);
-        EXPECT_EQ(ShownToolTip(start), kPortInUse);
+        EXPECT_EQ(ShownToolTip(start), kPortInUseShown);
         EXPECT_EQ(start.accessibleDescription(), kPortInUse);
 
         // The window polls on, and shows nothing: the datagram is the holder's.
