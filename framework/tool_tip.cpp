@@ -53,7 +53,7 @@ class ToolTipSource final : public QObject {
             qsizetype start = 0;
             do {
                 const qsizetype length = PieceLength(line, start);
-                html += QStringLiteral("<p dir='ltr' style='white-space:pre'>") +
+                html += QStringLiteral("<p dir='ltr' style='white-space:pre; margin:0'>") +
                         line.mid(start, length).toHtmlEscaped() + QStringLiteral("</p>");
                 start += length;
             } while (start < line.size());
