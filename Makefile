@@ -75,7 +75,7 @@ bench: deps
 	@for b in build-release/bench/bench_*; do echo "== $$b (LANG=ja_JP.UTF-8)"; \
 	    env -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 $$b $(BENCH_ARGS) --benchmark_out_format=console \
 	        --benchmark_out=build-release/bench-results/$${b##*/}.txt || exit 1; done
-	@awk '$$1 == "BM_RecvfromBare_median" { r = $$2 } $$1 == "BM_TickOneReading_median" { t = $$2 } \
+	@awk '$$1 == "BM_RecvmsgBare_median" { r = $$2 } $$1 == "BM_TickOneReading_median" { t = $$2 } \
 	    END { if (!r || !t) { print "bench: no tick or receive figure"; exit 1 } \
 	          printf "== the tick beyond its receive call: %.0f ns, %.0f %% of the bare call\n", \
 	          t - r, 100 * (t - r) / r }' build-release/bench-results/bench_tick.txt

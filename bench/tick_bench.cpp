@@ -1,10 +1,12 @@
-// What one receive tick costs on a real loopback socket: with nothing waiting
-// (the common case, every 2 seconds), and with one reading to take beside the
-// bare receive call that takes the same datagram, so that the tick's own
-// share shows. Run under the locale the figures are for (make bench uses
-// ja_JP.UTF-8).
+// What one receive tick costs on a real loopback socket, as the window makes
+// it (arrival stamps kept): with nothing waiting (the common case, every 2
+// seconds), and with one reading to take beside the bare receive call that
+// takes the same datagram, so that the tick's own share shows. Run under the
+// locale the figures are for (make bench uses ja_JP.UTF-8).
 #include <arpa/inet.h>
 #include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -26,9 +28,10 @@ constexpr benchmark::IterationCount kBatch = 64;
 void BM_TickNothingWaiting(benchmark::State& state) {
     const winsock::SOCKET sock = reception::OpenEndpoint(0);
     ReadingBoard board;
+    ArrivalTimes arrivals;
     std::array<char, reception::kRecvBufSize> recvBuf{};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(reception::RunReceiveTick(board, sock, recvBuf));
+        benchmark::DoNotOptimize(reception::RunReceiveTick(board, sock, recvBuf, &arrivals));
     }
     reception::CloseEndpoint(sock);
 }
@@ -70,33 +73,45 @@ class Loopback {
     sockaddr_in m_to{};
 };
 
-// The receive call alone, as the kernel offers it: the floor under a tick.
-void BM_RecvfromBare(benchmark::State& state) {
+// The receive call alone, as the tick makes it and the kernel offers it: a
+// recvmsg with room for the arrival stamp, on the endpoint that asks for
+// stamps. The floor under a tick.
+void BM_RecvmsgBare(benchmark::State& state) {
     const Loopback loopback;
     std::array<char, reception::kRecvBufSize> buffer{};
     while (state.KeepRunningBatch(kBatch)) {
         loopback.QueueBatch(state);
         for (benchmark::IterationCount i = 0; i < kBatch; ++i) {
             sockaddr_in from{};
-            socklen_t length = sizeof from;
-            if (::recvfrom(loopback.Endpoint(), buffer.data(), buffer.size(), 0,
-                           reinterpret_cast<sockaddr*>(&from), &length) < 1) {
-                state.SkipWithError("the datagram did not come out");
+            iovec data{.iov_base = buffer.data(), .iov_len = buffer.size()};
+            alignas(cmsghdr) std::array<unsigned char, CMSG_SPACE(sizeof(timeval))> control;
+            msghdr message{};
+            message.msg_name = &from;
+            message.msg_namelen = sizeof from;
+            message.msg_iov = &data;
+            message.msg_iovlen = 1;
+            message.msg_control = control.data();
+            message.msg_controllen = control.size();
+            if (::recvmsg(loopback.Endpoint(), &message, 0) < 1 ||
+                CMSG_FIRSTHDR(&message) == nullptr) {
+                state.SkipWithError("the datagram or its stamp did not come out");
                 return;
             }
         }
     }
 }
-BENCHMARK(BM_RecvfromBare);
+BENCHMARK(BM_RecvmsgBare);
 
 void BM_TickOneReading(benchmark::State& state) {
     const Loopback loopback;
     ReadingBoard board;
+    ArrivalTimes arrivals;
     std::array<char, reception::kRecvBufSize> recvBuf{};
     while (state.KeepRunningBatch(kBatch)) {
         loopback.QueueBatch(state);
         for (benchmark::IterationCount i = 0; i < kBatch; ++i) {
-            if (!reception::RunReceiveTick(board, loopback.Endpoint(), recvBuf)) {
+            if (!reception::RunReceiveTick(board, loopback.Endpoint(), recvBuf, &arrivals) ||
+                !arrivals.message) {
                 state.SkipWithError("the datagram did not come out");
                 return;
             }

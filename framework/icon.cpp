@@ -1,10 +1,29 @@
 #include "icon.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <map>
 
 #include "icon_data.h"
 #include "resources.h"
+
+namespace {
+
+QPixmap DecodePng(std::span<const std::byte> png) {
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(png.data()),
+                                               static_cast<qsizetype>(png.size()));
+    QBuffer device(&bytes);
+    QImageReader reader(&device, "png");
+    // Without this the reader loads every image-format plugin to ask it about
+    // a format the toolkit decodes itself.
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace
 
 HICON LoadIconResource(UINT nIDResource) {
     // Handles stay valid for the process's life, as icons of the resources do.
@@ -18,9 +37,7 @@ HICON LoadIconResource(UINT nIDResource) {
     }
     IconData data;
     for (const IconImage& image : images) {
-        QPixmap pixmap;
-        if (pixmap.loadFromData(reinterpret_cast<const uchar*>(image.png.data()),
-                                static_cast<uint>(image.png.size()), "PNG")) {
+        if (const QPixmap pixmap = DecodePng(image.png); !pixmap.isNull()) {
             data.icon.addPixmap(pixmap);
         }
     }

@@ -138,9 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (begin < field.size() && IsCSpace(field[begin])) {
         ++begin;
     }
-    const std::size_t sign = begin < field.size() && (field[begin] == '+' || field[begin] == '-');
-    const std::size_t prefix = DecimalPrefixLength(std::string_view(field).substr(begin + sign));
-    Check(prefix == 0 || begin + sign + prefix == decimalEnd, "the decimal prefix ends elsewhere");
+    const std::size_t prefix = ReadRealPrefix(std::string_view(field).substr(begin)).length;
+    Check(prefix == 0 || begin + prefix == decimalEnd, "the decimal prefix ends elsewhere");
 
     CheckReadBack(field);
 

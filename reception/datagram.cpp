@@ -63,19 +63,10 @@ int ReadInteger(std::string_view field) {
 }
 
 double ReadReal(std::string_view field) {
-    const std::size_t begin = SkipCSpace(field, 0);
-    std::size_t pos = begin;
-    if (pos < field.size() && (field[pos] == '+' || field[pos] == '-')) {
-        ++pos;
-    }
-    const std::size_t length = DecimalPrefixLength(field.substr(pos));
-    if (length == 0) {
-        return 0.0;
-    }
-    // The prefix is one number in C decimal form, which the window's read-back
-    // converts (locale-proof, with the same rule beyond the range of a double),
-    // as atof and the read-back's "%lf" share strtod in C.
-    return ScanReal(field.substr(begin, pos + length - begin)).value_or(0.0);
+    // The window's read-back reads numbers by the same rule (locale-proof,
+    // and the same beyond the range of a double), as atof and the read-back's
+    // "%lf" share strtod in C.
+    return ReadRealPrefix(field.substr(SkipCSpace(field, 0))).value;
 }
 
 std::optional<Reading> DecodeReading(std::string_view text) {

@@ -69,7 +69,8 @@ bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
     const std::string_view work(workCopy.data(), text.size());
 
     const UserCharset& charset = UserCharset::Current();
-    board.m_strMessage = charset.ToText(work);
+    // Into the board's own strings, which keep their storage from tick to tick.
+    charset.ToText(work, board.m_strMessage);
     board.m_strSender = SenderText(sender.sin_addr);
     if (arrivals != nullptr) {
         arrivals->message = arrival;
@@ -83,7 +84,7 @@ bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
         row.place = reading->code;
         row.temp = reading->temperature;
         row.humid = reading->humidity;
-        row.time = charset.ToText(reading->time);
+        charset.ToText(reading->time, row.time);
         if (arrivals != nullptr) {
             arrivals->rows[static_cast<std::size_t>(chosen)] = arrival;
         }

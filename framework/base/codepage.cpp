@@ -3,16 +3,17 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace {
@@ -83,14 +84,37 @@ std::u16string Convert(iconv_t cd, std::string_view bytes) {
 }
 
 // The variables that name the user's locale, strongest first.
-constexpr std::array<const char*, 3> kLocaleVariables = {"LC_ALL", "LC_CTYPE", "LANG"};
+constexpr std::array<std::string_view, 3> kLocaleVariables = {"LC_ALL", "LC_CTYPE", "LANG"};
 using LocaleNames = std::array<const char*, kLocaleVariables.size()>;
 static_assert(kLocaleVariables.size() == 3, "UserCharset keeps one value for each");
 
+// The value of an entry NAME=value of the environment, or nullptr when the
+// entry is of another name.
+const char* ValueOf(const char* entry, std::string_view name) {
+    for (const char c : name) {
+        if (*entry++ != c) {
+            return nullptr;  // also at the end of a shorter entry
+        }
+    }
+    return *entry == '=' ? entry + 1 : nullptr;
+}
+
+// What getenv gives for each of the three, in one walk over the environment
+// rather than one each: the walks are most of what a tick costs beyond its
+// receive call.
 LocaleNames LocaleNamesNow() {
     LocaleNames values{};
-    std::ranges::transform(kLocaleVariables, values.begin(),
-                           [](const char* name) { return std::getenv(name); });
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        if ((*entry)[0] != 'L') {
+            continue;
+        }
+        for (std::size_t i = 0; i < kLocaleVariables.size(); ++i) {
+            // The first entry of a name counts, as for getenv.
+            if (values[i] == nullptr) {
+                values[i] = ValueOf(*entry, kLocaleVariables[i]);
+            }
+        }
+    }
     return values;
 }
 
@@ -148,5 +172,15 @@ void UserCharset::Update() {
 }
 
 CString UserCharset::ToText(std::string_view bytes) const {
-    return m_converter ? CString(Convert(m_converter->get(), bytes)) : CString::FromUtf8(bytes);
+    CString text;
+    ToText(bytes, text);
+    return text;
+}
+
+void UserCharset::ToText(std::string_view bytes, CString& text) const {
+    if (m_converter) {
+        text = CString(Convert(m_converter->get(), bytes));
+    } else {
+        text.AssignUtf8(bytes);
+    }
 }

@@ -22,6 +22,8 @@ class UserCharset {
     // A sequence that is invalid in the character set becomes U+FFFD and the
     // rest still converts.
     CString ToText(std::string_view bytes) const;
+    // The same into `text`, in the storage it already has where it can.
+    void ToText(std::string_view bytes, CString& text) const;
 
     ~UserCharset();
     UserCharset(const UserCharset&) = delete;

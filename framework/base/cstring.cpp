@@ -92,7 +92,14 @@ bool IsLowSurrogate(char16_t unit) {
 }  // namespace
 
 CString CString::FromUtf8(std::string_view utf8) {
-    std::u16string text;
+    CString text;
+    text.AssignUtf8(utf8);
+    return text;
+}
+
+void CString::AssignUtf8(std::string_view utf8) {
+    std::u16string& text = m_text;
+    text.clear();
     text.reserve(utf8.size());
     while (!utf8.empty()) {
         // A run of ASCII, most of what comes from the network, goes over unit
@@ -111,7 +118,6 @@ CString CString::FromUtf8(std::string_view utf8) {
         AppendUtf16(text, DecodeOne(utf8, length));
         utf8.remove_prefix(length);
     }
-    return CString(std::move(text));
 }
 
 std::string CString::ToUtf8() const {

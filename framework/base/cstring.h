@@ -12,6 +12,8 @@ class CString {
     explicit CString(std::u16string_view text) : m_text(text) {}
 
     static CString FromUtf8(std::string_view utf8);
+    // The same in place, in the storage the text already has.
+    void AssignUtf8(std::string_view utf8);
 
     bool IsEmpty() const { return m_text.empty(); }
     // In UTF-16 code units, the unit the controls' length limits count in.

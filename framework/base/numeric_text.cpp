@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "c_chars.h"
@@ -88,10 +89,6 @@ DecimalPrefix ScanDecimal(std::string_view text) {
 
 }  // namespace
 
-std::size_t DecimalPrefixLength(std::string_view text) {
-    return ScanDecimal(text).length;
-}
-
 std::string FormatInteger(int value) {
     std::array<char, 16> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -127,6 +124,28 @@ std::optional<int> ScanInteger(std::string_view text) {
     return value;
 }
 
+RealPrefix ReadRealPrefix(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t sign = !text.empty() && (negative || text.front() == '+') ? 1 : 0;
+    const std::string_view digits = text.substr(sign);
+    const DecimalPrefix number = ScanDecimal(digits);
+    if (number.length == 0) {
+        return {};
+    }
+    // from_chars reads the C form whatever the locale says, and the prefix
+    // checked above holds no sign, hexadecimal, inf or nan for it to accept.
+    double magnitude = 0.0;
+    const auto result = std::from_chars(digits.data(), digits.data() + number.length, magnitude);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range means a leading digit at 10^308 or above, or at 10^-324
+        // or below: infinity or zero, as strtod gives.
+        magnitude = number.nonZero && number.leadExponent >= 0 ? HUGE_VAL : 0.0;
+    } else if (result.ec != std::errc{}) {
+        return {};
+    }
+    return {negative ? -magnitude : magnitude, sign + number.length};
+}
+
 std::optional<double> ScanReal(std::string_view text) {
     text = TrimCSpace(text);
     // What FormatReal writes for the infinities, and nothing else of the
@@ -134,25 +153,9 @@ std::optional<double> ScanReal(std::string_view text) {
     if (text == "inf" || text == "-inf") {
         return text.front() == '-' ? -HUGE_VAL : HUGE_VAL;
     }
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    const DecimalPrefix number = ScanDecimal(text);
+    const RealPrefix number = ReadRealPrefix(text);
     if (number.length == 0 || number.length != text.size()) {
         return std::nullopt;
     }
-    // from_chars reads the C form whatever the locale says, and the text
-    // checked above holds no sign, hexadecimal, inf or nan for it to accept.
-    double magnitude = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Out of range means a leading digit at 10^308 or above, or at 10^-324
-        // or below: infinity or zero, as strtod gives.
-        magnitude = number.nonZero && number.leadExponent >= 0 ? HUGE_VAL : 0.0;
-    } else if (result.ec != std::errc{}) {
-        return std::nullopt;
-    }
-    return negative ? -magnitude : magnitude;
+    return number.value;
 }

@@ -20,7 +20,12 @@ std::string FormatReal(double value);
 std::optional<int> ScanInteger(std::string_view text);
 std::optional<double> ScanReal(std::string_view text);
 
-// The length of the unsigned number in C decimal form (digits with an
-// optional fraction, then an optional exponent) that begins the text; 0 when
-// the text begins with none. An 'e' that no digit follows is not part of it.
-std::size_t DecimalPrefixLength(std::string_view text);
+// The number in C decimal form (an optional sign, digits with an optional
+// fraction, then an optional exponent) that begins the text, read as strtod
+// reads it; what follows is not looked at. A length of 0 when the text begins
+// with none. An 'e' that no digit follows is not part of it.
+struct RealPrefix {
+    double value = 0.0;
+    std::size_t length = 0;
+};
+RealPrefix ReadRealPrefix(std::string_view text);

@@ -180,6 +180,35 @@ TEST(UserCharset, EachChangeOfTheEnvironmentIsSeen) {
     }
 }
 
+// A change of one of the three is seen however the environment holds others
+// whose names begin or end alike, and wherever those stand in it.
+TEST(UserCharset, VariablesOfLikeNamesHideNoChange) {
+    ASSERT_TRUE(IsInstalled("ja_JP.EUC-JP"));
+    ASSERT_TRUE(IsInstalled("ja_JP.UTF-8"));
+    const ScopedEnv lcAll("LC_ALL", nullptr);
+    const ScopedEnv lcCtype("LC_CTYPE", nullptr);
+    const ScopedEnv lang("LANG", nullptr);
+    struct Case {
+        const char* alike;
+        const char* variable;
+    };
+    const Case cases[] = {
+        {"LANGUAGE", "LANG"},    {"LAN", "LANG"},     {"XLANG", "LANG"},
+        {"LC_ALLX", "LC_ALL"},   {"LC_AL", "LC_ALL"}, {"LC_CTYPE_", "LC_CTYPE"},
+        {"LC_CTYP", "LC_CTYPE"}, {"L", "LANG"},
+    };
+    for (const Case& c : cases) {
+        // A variable that is new goes to the end of the environment: the
+        // alike one comes first.
+        const ScopedEnv alike(c.alike, "ja_JP.EUC-JP");
+        const ScopedEnv real(c.variable, "ja_JP.EUC-JP");
+        EXPECT_EQ(UserCharset::Current().ToText("\xB2\xB9"), CString(u"温")) << c.alike;
+        setenv(c.variable, "ja_JP.UTF-8", 1);
+        EXPECT_EQ(UserCharset::Current().ToText("\xB2\xB9"), CString(u"\uFFFD\uFFFD"))
+            << c.variable << " changed beside " << c.alike;
+    }
+}
+
 // The GUI toolkit sets the process's locale from the environment at start-up;
 // what it is set to must not matter.
 TEST(UserCharset, ProcessLocaleDoesNotMatter) {
