@@ -16,6 +16,7 @@
 #include "tests/support/loopback.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/modal_loop.h"
+#include "tests/support/port_notice.h"
 #include "tests/support/tool_tips.h"
 #include "tests/support/watchdog.h"
 
@@ -23,17 +24,6 @@ namespace main_window {
 namespace {
 
 constexpr const char* kReading = "1000,23.5,45,10:15";
-
-// What the port label says when another program holds the port.
-const QString kPortInUse =
-    "ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
-    "そのプログラムが終了し、このプログラムを起動し直すまで、"
-    "このウィンドウには受信データが表示されません。";
-// The same in its tooltip, broken into lines that fit a screen.
-const QString kPortInUseShown =
-    "ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
-    "そのプログラムが終了し、\n"
-    "このプログラムを起動し直すまで、このウィンドウには受信データが表示されません。";
 
 // The tooltip and the description of a control of the window.
 std::pair<QString, QString> NoticeOf(QWidget& window, int id) {

@@ -16,6 +16,7 @@
 #include "tests/support/arrival_stamps.h"
 #include "tests/support/loopback.h"
 #include "tests/support/main_window_driver.h"
+#include "tests/support/port_notice.h"
 #include "tests/support/process_locale.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_modal.h"
@@ -44,15 +45,6 @@ using namespace std::chrono_literals;
 using testing::AnyOfArray;
 
 const QString kReceiving = "受信中: 2秒ごとに1件";
-const QString kPortInUse =
-    "ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
-    "そのプログラムが終了し、このプログラムを起動し直すまで、"
-    "このウィンドウには受信データが表示されません。";
-// The same in its tooltip, broken into lines that fit a screen.
-const QString kPortInUseShown =
-    "ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"
-    "そのプログラムが終了し、\n"
-    "このプログラムを起動し直すまで、このウィンドウには受信データが表示されません。";
 
 // Each value with what it tells a screen reader before its first reading.
 struct ValueCase {
