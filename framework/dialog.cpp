@@ -10,7 +10,6 @@
 #include "dialog_layout.h"
 #include "dialog_widget.h"
 #include "menu.h"
-#include "modal_runs.h"
 #include "qt_text.h"
 #include "resources.h"
 #include "window_menu.h"
@@ -87,7 +86,7 @@ void UseFontEverywhere(const QFont& font) {
 
 }  // namespace
 
-bool AnyDialogHasRun() {
+bool CDialog::AnyHasRun() {
     return g_anyDialogHasRun;
 }
 

@@ -18,6 +18,10 @@ class CDialog : public CWnd {
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
 
+    // Whether any dialog has been run in this process: a start-up that ends
+    // before one did has failed, and told the user why.
+    static bool AnyHasRun();
+
   protected:
     // Runs the exchange in the display direction. Returning true gives the
     // focus to the first control with a tab stop.

@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
+#include "dialog.h"
 #include "dialog_layout.h"
-#include "modal_runs.h"
 #include "toolkit_start.h"
 #include "translations.h"
 #include "win_app.h"
@@ -37,5 +37,5 @@ int main(int argc, char* argv[]) {
     // The program has no message loop of its own: it ends when InitInstance
     // returns, whatever it returns.
     app->InitInstance();
-    return AnyDialogHasRun() ? 0 : 1;
+    return CDialog::AnyHasRun() ? 0 : 1;
 }
