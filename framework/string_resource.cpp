@@ -1,28 +1,21 @@
 #include "string_resource.h"
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
 
+#include "qt_text.h"
 #include "resources.h"
 
 namespace {
 
-CString Format(UINT nIDS, std::initializer_list<std::u16string_view> args) {
+// Each %n replaced in one pass, so what an argument brings along is kept as
+// it is; no string, no text.
+template <class... Args>
+CString Format(UINT nIDS, const Args&... args) {
     const std::u16string_view format = FindStringResource(nIDS);
-    std::u16string text;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == u'%' && i + 1 < format.size()) {
-            const auto index = static_cast<std::size_t>(format[i + 1] - u'1');
-            if (index < args.size()) {
-                text += args.begin()[index];
-                ++i;
-                continue;
-            }
-        }
-        text += format[i];
+    if (format.empty()) {
+        return {};
     }
-    return CString(std::move(text));
+    return FromQString(ToQString(format).arg(ToQString(args)...));
 }
 
 }  // namespace
@@ -32,9 +25,9 @@ CString LoadStringResource(UINT nID) {
 }
 
 void AfxFormatString1(CString& rString, UINT nIDS, const CString& s1) {
-    rString = Format(nIDS, {s1.str()});
+    rString = Format(nIDS, s1);
 }
 
 void AfxFormatString2(CString& rString, UINT nIDS, const CString& s1, const CString& s2) {
-    rString = Format(nIDS, {s1.str(), s2.str()});
+    rString = Format(nIDS, s1, s2);
 }

@@ -158,19 +158,19 @@ void CWnd::SetControlDescription(int nIDC, const CString& description) {
 }
 
 void CWnd::SetControlToolTip(int nIDC, std::function<CString()> text) {
-    if (QWidget* control = m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr) {
+    if (QWidget* control = GetControlWidget(nIDC)) {
         SetToolTipSource(control, std::move(text));
     }
 }
 
 int CWnd::GetDlgItemText(int nID, CString& rString) const {
-    const QWidget* control = m_widget != nullptr ? FindControl(m_widget, nID) : nullptr;
+    const QWidget* control = GetControlWidget(nID);
     rString = control != nullptr ? ControlText(control) : CString();
     return rString.GetLength();
 }
 
 bool CWnd::ControlTextFits(int nIDC) const {
-    const QWidget* control = m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr;
+    const QWidget* control = GetControlWidget(nIDC);
     return control == nullptr || ::ControlTextFits(control);
 }
 
