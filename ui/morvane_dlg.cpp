@@ -6,6 +6,7 @@
 #include "about_dlg.h"
 #include "framework/clock.h"
 #include "framework/data_exchange.h"
+#include "framework/local_time.h"
 #include "framework/menu.h"
 #include "framework/paint_dc.h"
 #include "framework/string_resource.h"
@@ -20,20 +21,39 @@ constexpr int kMaxMessageChars = 255;
 
 // A value the window shows: what it says to a screen reader besides the
 // value itself, and whose arrival it shares: the message's (row 0) or a
-// row's.
+// row's. The message field is named by its caption.
 struct Value {
     int control;
     UINT description;
     int row;
+    UINT name;  // of the field, for the row; 0 for the message
+    UINT unit;  // 0 for none
 };
 constexpr Value kValues[] = {
-    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE, 0}, {IDC_STATIC_SENDER, IDS_DESC_SENDER, 0},
-    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1, 1}, {IDC_STATIC_TEMP1, IDS_DESC_TEMP1, 1},
-    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1, 1}, {IDC_STATIC_TIME1, IDS_DESC_TIME1, 1},
-    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2, 2}, {IDC_STATIC_TEMP2, IDS_DESC_TEMP2, 2},
-    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2, 2}, {IDC_STATIC_TIME2, IDS_DESC_TIME2, 2},
-    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3, 3}, {IDC_STATIC_TEMP3, IDS_DESC_TEMP3, 3},
-    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3, 3}, {IDC_STATIC_TIME3, IDS_DESC_TIME3, 3},
+    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE, 0, 0, 0},
+    {IDC_STATIC_SENDER, IDS_DESC_SENDER, 0, IDS_NAME_SENDER, 0},
+    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1, 1, IDS_NAME_PLACE, 0},
+    {IDC_STATIC_TEMP1, IDS_DESC_TEMP1, 1, IDS_NAME_TEMP, IDS_UNIT_TEMP},
+    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1, 1, IDS_NAME_HUMID, IDS_UNIT_HUMID},
+    {IDC_STATIC_TIME1, IDS_DESC_TIME1, 1, IDS_NAME_TIME, 0},
+    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2, 2, IDS_NAME_PLACE, 0},
+    {IDC_STATIC_TEMP2, IDS_DESC_TEMP2, 2, IDS_NAME_TEMP, IDS_UNIT_TEMP},
+    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2, 2, IDS_NAME_HUMID, IDS_UNIT_HUMID},
+    {IDC_STATIC_TIME2, IDS_DESC_TIME2, 2, IDS_NAME_TIME, 0},
+    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3, 3, IDS_NAME_PLACE, 0},
+    {IDC_STATIC_TEMP3, IDS_DESC_TEMP3, 3, IDS_NAME_TEMP, IDS_UNIT_TEMP},
+    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3, 3, IDS_NAME_HUMID, IDS_UNIT_HUMID},
+    {IDC_STATIC_TIME3, IDS_DESC_TIME3, 3, IDS_NAME_TIME, 0},
+};
+
+constexpr UINT kRowNames[] = {IDS_NAME_ROW1, IDS_NAME_ROW2, IDS_NAME_ROW3};
+
+// Each row's code, temperature, humidity and time, the order the row is
+// said in.
+constexpr int kRowControls[3][4] = {
+    {IDC_STATIC_PLACE1, IDC_STATIC_TEMP1, IDC_STATIC_HUMID1, IDC_STATIC_TIME1},
+    {IDC_STATIC_PLACE2, IDC_STATIC_TEMP2, IDC_STATIC_HUMID2, IDC_STATIC_TIME2},
+    {IDC_STATIC_PLACE3, IDC_STATIC_TEMP3, IDC_STATIC_HUMID3, IDC_STATIC_TIME3},
 };
 
 const ArrivalTimes::Time& ArrivalOf(const ArrivalTimes& arrivals, int row) {
@@ -87,10 +107,13 @@ bool CMorvaneDlg::OnInitDialog() {
                           [this, value] { return ValueToolTip(value.control, value.row); });
     }
     DescribeValues();
+    SetControlLiveDescription(IDC_EDIT_MESSAGE, [this] { return MessageDescription(); });
     if (m_nEndpointError != 0) {
         const CString failure = EndpointFailureText(m_nEndpointError);
         SetControlToolTip(IDC_STATIC_PORT, [failure] { return failure; });
         SetControlDescription(IDC_STATIC_PORT, failure);
+        // Read as the window opens.
+        SetDescription(failure);
     }
     return true;
 }
@@ -150,13 +173,18 @@ void CMorvaneDlg::OnStartReceive() {
                                                 : LoadStringResource(IDS_RECEIVING);
     SetControlToolTip(IDC_BUTTON_START, [state] { return state; });
     SetControlDescription(IDC_BUTTON_START, state);
+    Announce(state);
 }
 
 void CMorvaneDlg::OnTimer(UINT_PTR nIDEvent) {
+    const ArrivalTimes before = m_arrivals;
     if (reception::RunReceiveTick(m_board, m_sock, m_szRecvBuf, &m_arrivals, m_receive)) {
+        const std::array<CString, 3> rowsBefore = {RowText(0), RowText(1), RowText(2)};
         UpdateData(false);
         DescribeValues();
+        SetControlLiveDescription(IDC_EDIT_MESSAGE, [this] { return MessageDescription(); });
         InvalidateRect(nullptr, false);
+        Announce(NewReadingText(before, rowsBefore));
     }
     CDialog::OnTimer(nIDEvent);
 }
@@ -179,12 +207,71 @@ CString CMorvaneDlg::ValueToolTip(int control, int row) const {
 
 void CMorvaneDlg::DescribeValues() {
     for (const Value& value : kValues) {
+        const ArrivalTimes::Time& arrival = ArrivalOf(m_arrivals, value.row);
+        if (value.name == 0) {
+            continue;  // the message, whose description tells its age
+        }
         CString description = LoadStringResource(value.description);
-        if (const ArrivalTimes::Time& arrival = ArrivalOf(m_arrivals, value.row)) {
+        if (arrival) {
             description = DescribeWithArrival(description, *arrival);
         }
         SetControlDescription(value.control, description);
+
+        CString meaning = LoadStringResource(value.name);
+        if (value.row > 0) {
+            AfxFormatString1(meaning, value.name, LoadStringResource(kRowNames[value.row - 1]));
+        }
+        std::u16string after = value.unit != 0 ? LoadStringResource(value.unit).str() : u"";
+        // The sender's arrival is the message's, which the message field tells.
+        if (arrival && value.row > 0) {
+            CString came;
+            AfxFormatString1(came, IDS_NAME_ARRIVAL, FormatLocalClockTime(*arrival));
+            after += (after.empty() ? u"" : u" ") + came.str();
+        }
+        SetControlMeaning(value.control, meaning, CString(std::move(after)));
     }
+}
+
+CString CMorvaneDlg::MessageDescription() const {
+    const CString description = LoadStringResource(IDS_DESC_MESSAGE);
+    if (!m_arrivals.message) {
+        return description;
+    }
+    CString text;
+    AfxFormatString2(text, IDS_DESC_MESSAGE_AGE, description,
+                     ArrivalToolTip(*m_arrivals.message, CurrentTime()));
+    return text;
+}
+
+CString CMorvaneDlg::RowText(int row) const {
+    std::u16string text;
+    for (const int control : kRowControls[row]) {
+        CString shown;
+        GetDlgItemText(control, shown);
+        text += shown.str() + u'\n';
+    }
+    return CString(std::move(text));
+}
+
+CString CMorvaneDlg::NewReadingText(const ArrivalTimes& before,
+                                    const std::array<CString, 3>& rowsBefore) const {
+    CString text;
+    for (int row = 0; row < 3; ++row) {
+        const auto index = static_cast<std::size_t>(row);
+        if (m_arrivals.rows[index] == before.rows[index] && RowText(row) == rowsBefore[index]) {
+            continue;
+        }
+        std::array<CString, 4> shown;
+        for (std::size_t field = 0; field < shown.size(); ++field) {
+            GetDlgItemText(kRowControls[row][field], shown[field]);
+        }
+        AfxFormatStrings(text, IDS_SAY_ROW, shown);
+        return text;
+    }
+    CString message;
+    GetDlgItemText(IDC_EDIT_MESSAGE, message);
+    AfxFormatString1(text, IDS_SAY_MESSAGE, message);
+    return text;
 }
 
 void CMorvaneDlg::OnRButtonDown(UINT nFlags, CPoint point) {

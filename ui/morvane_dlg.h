@@ -49,8 +49,16 @@ class CMorvaneDlg : public CDialog {
     // When the value's reading arrived (the message's for row 0), and its
     // whole text when its box cuts it off; empty when neither applies.
     CString ValueToolTip(int control, int row) const;
-    // Each value's description, with when its reading arrived.
+    // Each value's description and name, with when its reading arrived.
     void DescribeValues();
+    // The message field's description: when the message came and how long ago.
+    CString MessageDescription() const;
+    // What a row's values show, for telling whether a tick changed them.
+    CString RowText(int row) const;
+    // What a screen reader says of the reading a tick has just shown: the row
+    // it changed, or else the message.
+    CString NewReadingText(const ArrivalTimes& before,
+                           const std::array<CString, 3>& rowsBefore) const;
 
     HICON m_hIcon;
     // Not initialised here: the tick zero-fills it before every receive.
