@@ -1,7 +1,9 @@
 #include "morvane_dlg.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "about_dlg.h"
 #include "framework/clock.h"
@@ -19,46 +21,49 @@ namespace {
 // The longest message the window reads back.
 constexpr int kMaxMessageChars = 255;
 
+using reception::Row;
+
+using ValuePart = CMorvaneDlg::ValuePart;
+
+// The message and its sender: no row.
+constexpr ValuePart kMessagePart;
+
 // A value the window shows: what it says to a screen reader besides the
-// value itself, and whose arrival it shares: the message's (row 0) or a
-// row's. The message field is named by its caption.
+// value itself, and whose arrival it shares. A screen reader names a value by
+// the field's name for its row, then what it shows and its unit; the message
+// field is named by its caption.
 struct Value {
     int control;
     UINT description;
-    int row;
-    UINT name;  // of the field, for the row; 0 for the message
+    ValuePart part;
+    UINT name;  // 0 for the message
     UINT unit;  // 0 for none
 };
 constexpr Value kValues[] = {
-    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE, 0, 0, 0},
-    {IDC_STATIC_SENDER, IDS_DESC_SENDER, 0, IDS_NAME_SENDER, 0},
-    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1, 1, IDS_NAME_PLACE, 0},
-    {IDC_STATIC_TEMP1, IDS_DESC_TEMP1, 1, IDS_NAME_TEMP, IDS_UNIT_TEMP},
-    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1, 1, IDS_NAME_HUMID, IDS_UNIT_HUMID},
-    {IDC_STATIC_TIME1, IDS_DESC_TIME1, 1, IDS_NAME_TIME, 0},
-    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2, 2, IDS_NAME_PLACE, 0},
-    {IDC_STATIC_TEMP2, IDS_DESC_TEMP2, 2, IDS_NAME_TEMP, IDS_UNIT_TEMP},
-    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2, 2, IDS_NAME_HUMID, IDS_UNIT_HUMID},
-    {IDC_STATIC_TIME2, IDS_DESC_TIME2, 2, IDS_NAME_TIME, 0},
-    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3, 3, IDS_NAME_PLACE, 0},
-    {IDC_STATIC_TEMP3, IDS_DESC_TEMP3, 3, IDS_NAME_TEMP, IDS_UNIT_TEMP},
-    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3, 3, IDS_NAME_HUMID, IDS_UNIT_HUMID},
-    {IDC_STATIC_TIME3, IDS_DESC_TIME3, 3, IDS_NAME_TIME, 0},
+    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE, kMessagePart, 0, 0},
+    {IDC_STATIC_SENDER, IDS_DESC_SENDER, kMessagePart, IDS_NAME_SENDER, 0},
+    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1, Row::One, IDS_NAME_PLACE, 0},
+    {IDC_STATIC_TEMP1, IDS_DESC_TEMP1, Row::One, IDS_NAME_TEMP, IDS_UNIT_TEMP},
+    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1, Row::One, IDS_NAME_HUMID, IDS_UNIT_HUMID},
+    {IDC_STATIC_TIME1, IDS_DESC_TIME1, Row::One, IDS_NAME_TIME, 0},
+    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2, Row::Two, IDS_NAME_PLACE, 0},
+    {IDC_STATIC_TEMP2, IDS_DESC_TEMP2, Row::Two, IDS_NAME_TEMP, IDS_UNIT_TEMP},
+    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2, Row::Two, IDS_NAME_HUMID, IDS_UNIT_HUMID},
+    {IDC_STATIC_TIME2, IDS_DESC_TIME2, Row::Two, IDS_NAME_TIME, 0},
+    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3, Row::Three, IDS_NAME_PLACE, 0},
+    {IDC_STATIC_TEMP3, IDS_DESC_TEMP3, Row::Three, IDS_NAME_TEMP, IDS_UNIT_TEMP},
+    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3, Row::Three, IDS_NAME_HUMID, IDS_UNIT_HUMID},
+    {IDC_STATIC_TIME3, IDS_DESC_TIME3, Row::Three, IDS_NAME_TIME, 0},
 };
 
-constexpr UINT kRowNames[] = {IDS_NAME_ROW1, IDS_NAME_ROW2, IDS_NAME_ROW3};
-
-// Each row's code, temperature, humidity and time, the order the row is
-// said in.
+// Each row's code, temperature, humidity and time, in the order a new
+// reading is said in; by Row.
 constexpr int kRowControls[3][4] = {
     {IDC_STATIC_PLACE1, IDC_STATIC_TEMP1, IDC_STATIC_HUMID1, IDC_STATIC_TIME1},
     {IDC_STATIC_PLACE2, IDC_STATIC_TEMP2, IDC_STATIC_HUMID2, IDC_STATIC_TIME2},
     {IDC_STATIC_PLACE3, IDC_STATIC_TEMP3, IDC_STATIC_HUMID3, IDC_STATIC_TIME3},
 };
-
-const ArrivalTimes::Time& ArrivalOf(const ArrivalTimes& arrivals, int row) {
-    return row == 0 ? arrivals.message : arrivals.rows[static_cast<std::size_t>(row - 1)];
-}
+constexpr UINT kRowNames[] = {IDS_NAME_ROW1, IDS_NAME_ROW2, IDS_NAME_ROW3};
 
 }  // namespace
 
@@ -66,7 +71,7 @@ CMorvaneDlg::CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock, reception::Receive
     : CDialog(IDD_MORVANE_DIALOG, pParent),
       m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
       m_sock(sock),
-      m_receive(receive) {}
+      m_receive(std::move(receive)) {}
 
 void CMorvaneDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -104,10 +109,9 @@ bool CMorvaneDlg::OnInitDialog() {
 
     for (const Value& value : kValues) {
         SetControlToolTip(value.control,
-                          [this, value] { return ValueToolTip(value.control, value.row); });
+                          [this, value] { return ValueToolTip(value.control, value.part); });
     }
     DescribeValues();
-    SetControlLiveDescription(IDC_EDIT_MESSAGE, [this] { return MessageDescription(); });
     if (m_nEndpointError != 0) {
         const CString failure = EndpointFailureText(m_nEndpointError);
         SetControlToolTip(IDC_STATIC_PORT, [failure] { return failure; });
@@ -177,21 +181,20 @@ void CMorvaneDlg::OnStartReceive() {
 }
 
 void CMorvaneDlg::OnTimer(UINT_PTR nIDEvent) {
-    const ArrivalTimes before = m_arrivals;
+    const ReadingBoard board = m_board;
+    const ArrivalTimes arrivals = m_arrivals;
     if (reception::RunReceiveTick(m_board, m_sock, m_szRecvBuf, &m_arrivals, m_receive)) {
-        const std::array<CString, 3> rowsBefore = {RowText(0), RowText(1), RowText(2)};
         UpdateData(false);
         DescribeValues();
-        SetControlLiveDescription(IDC_EDIT_MESSAGE, [this] { return MessageDescription(); });
         InvalidateRect(nullptr, false);
-        Announce(NewReadingText(before, rowsBefore));
+        Announce(NewReadingText(board, arrivals));
     }
     CDialog::OnTimer(nIDEvent);
 }
 
-CString CMorvaneDlg::ValueToolTip(int control, int row) const {
+CString CMorvaneDlg::ValueToolTip(int control, ValuePart part) const {
     std::u16string text;
-    if (const ArrivalTimes::Time& arrival = ArrivalOf(m_arrivals, row)) {
+    if (const ArrivalTimes::Time& arrival = reception::ArrivalOf(m_arrivals, part)) {
         text = ArrivalToolTip(*arrival, CurrentTime()).str();
     }
     if (!ControlTextFits(control)) {
@@ -207,9 +210,11 @@ CString CMorvaneDlg::ValueToolTip(int control, int row) const {
 
 void CMorvaneDlg::DescribeValues() {
     for (const Value& value : kValues) {
-        const ArrivalTimes::Time& arrival = ArrivalOf(m_arrivals, value.row);
+        const ArrivalTimes::Time& arrival = reception::ArrivalOf(m_arrivals, value.part);
         if (value.name == 0) {
-            continue;  // the message, whose description tells its age
+            // The message tells its age, which the layer keeps current.
+            SetControlLiveDescription(value.control, [this] { return MessageDescription(); });
+            continue;
         }
         CString description = LoadStringResource(value.description);
         if (arrival) {
@@ -218,15 +223,16 @@ void CMorvaneDlg::DescribeValues() {
         SetControlDescription(value.control, description);
 
         CString meaning = LoadStringResource(value.name);
-        if (value.row > 0) {
-            AfxFormatString1(meaning, value.name, LoadStringResource(kRowNames[value.row - 1]));
-        }
         std::u16string after = value.unit != 0 ? LoadStringResource(value.unit).str() : u"";
         // The sender's arrival is the message's, which the message field tells.
-        if (arrival && value.row > 0) {
-            CString came;
-            AfxFormatString1(came, IDS_NAME_ARRIVAL, FormatLocalClockTime(*arrival));
-            after += (after.empty() ? u"" : u" ") + came.str();
+        if (value.part) {
+            AfxFormatString1(meaning, value.name,
+                             LoadStringResource(kRowNames[static_cast<std::size_t>(*value.part)]));
+            if (arrival) {
+                CString came;
+                AfxFormatString1(came, IDS_NAME_ARRIVAL, FormatLocalClockTime(*arrival));
+                after += (after.empty() ? u"" : u" ") + came.str();
+            }
         }
         SetControlMeaning(value.control, meaning, CString(std::move(after)));
     }
@@ -243,27 +249,16 @@ CString CMorvaneDlg::MessageDescription() const {
     return text;
 }
 
-CString CMorvaneDlg::RowText(int row) const {
-    std::u16string text;
-    for (const int control : kRowControls[row]) {
-        CString shown;
-        GetDlgItemText(control, shown);
-        text += shown.str() + u'\n';
-    }
-    return CString(std::move(text));
-}
-
-CString CMorvaneDlg::NewReadingText(const ArrivalTimes& before,
-                                    const std::array<CString, 3>& rowsBefore) const {
+CString CMorvaneDlg::NewReadingText(const ReadingBoard& board, const ArrivalTimes& arrivals) const {
     CString text;
-    for (int row = 0; row < 3; ++row) {
-        const auto index = static_cast<std::size_t>(row);
-        if (m_arrivals.rows[index] == before.rows[index] && RowText(row) == rowsBefore[index]) {
+    for (const Row row : reception::kRows) {
+        if (reception::ValuesOf(m_board, row) == reception::ValuesOf(board, row) &&
+            reception::ArrivalOf(m_arrivals, row) == reception::ArrivalOf(arrivals, row)) {
             continue;
         }
         std::array<CString, 4> shown;
         for (std::size_t field = 0; field < shown.size(); ++field) {
-            GetDlgItemText(kRowControls[row][field], shown[field]);
+            GetDlgItemText(kRowControls[static_cast<std::size_t>(row)][field], shown[field]);
         }
         AfxFormatStrings(text, IDS_SAY_ROW, shown);
         return text;
