@@ -9,13 +9,9 @@
 #include <QTextLayout>
 #include <string>
 
-#include "tests/support/loopback.h"
-#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/needs.h"
 #include "tests/support/process_locale.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
 
 // With the fonts the package suggests installed, what IPA P Gothic lacks
 // draws as glyphs in the message field: the toolkit falls back on them by
@@ -47,19 +43,14 @@ TEST(FallbackGlyphs, WhatTheGothicLacksDrawsInTheMessageField) {
     }
     const ScopedUserLocale locale("C.UTF-8");
     ASSERT_TRUE(locale.Applied());
-    ScopedEndpoint endpoint(0);
-    const loopback::Sender sender;
-    ASSERT_TRUE(sender.IsOpen());
-    CMorvaneDlg dlg(nullptr, endpoint.get());
-    RunModal(dlg, [&](QDialog& dialog) {
-        Click(dialog, IDC_BUTTON_START);
+    Bench bench;
+    bench.Run([&](QDialog& dialog) {
+        bench.Start();
         auto* field = Control<QPlainTextEdit>(dialog, kMessage);
         ASSERT_NE(field, nullptr);
         for (const Sample& sample : kSamples) {
             SCOPED_TRACE(sample.what);
-            ASSERT_TRUE(sender.SendTo(endpoint.Port(), sample.text));
-            ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
-            Tick(dialog);
+            bench.SendAndTick(sample.text);
             ASSERT_EQ(ControlText(dialog, kMessage), sample.text);
             // Else the check below would not need the fallback.
             EXPECT_FALSE(QRawFont::fromFont(field->font()).supportsCharacter(sample.lacked));
