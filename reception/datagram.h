@@ -13,6 +13,9 @@ inline constexpr int kRow2Code = 2000;
 
 enum class Row { One, Two, Three };
 
+// Code, temperature and humidity: the fields read as numbers.
+inline constexpr int kNumberFields = 3;
+
 // 1000 and 2000 have rows of their own; every other code shares the third.
 Row RowForCode(int code);
 
