@@ -5,13 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "board.h"
+
 // The reading datagram: "code,temperature,humidity,time", split at commas.
 namespace reception {
 
 inline constexpr int kRow1Code = 1000;
 inline constexpr int kRow2Code = 2000;
-
-enum class Row { One, Two, Three };
 
 // Code, temperature and humidity: the fields read as numbers.
 inline constexpr int kNumberFields = 3;

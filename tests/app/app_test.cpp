@@ -16,6 +16,7 @@
 #include "tests/support/loopback.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/modal_loop.h"
+#include "tests/support/needs.h"
 #include "tests/support/port_notice.h"
 #include "tests/support/tool_tips.h"
 #include "tests/support/watchdog.h"
@@ -48,7 +49,7 @@ bool ReadingPortIsFree() {
 void TickUntilRowOneShows(QWidget& window, const std::string& code) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         Tick(window);
-        if (ControlText(window, kRows[0].place) == code) {
+        if (ControlText(window, IdsOf(Row::One).place) == code) {
             return;
         }
         QThread::msleep(10);
@@ -74,7 +75,8 @@ class ProgramLife : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindow) {
     if (!ReadingPortIsFree()) {
-        GTEST_SKIP() << "another program holds UDP port " << reception::kReadingPort;
+        END_TEST_FOR_LACK_OF("a free UDP port " << reception::kReadingPort
+                                                << ": another program holds it");
     }
     CMorvaneApp app;
     const loopback::Sender sender;
@@ -108,7 +110,8 @@ TEST(ProgramOnATakenPort, OpensTheWindowWhichNeverShowsAReading) {
     const winsock::SOCKET holder = reception::OpenEndpoint(reception::kReadingPort);
     if (loopback::LocalPort(holder) != reception::kReadingPort) {
         reception::CloseEndpoint(holder);
-        GTEST_SKIP() << "another program holds UDP port " << reception::kReadingPort;
+        END_TEST_FOR_LACK_OF("a free UDP port " << reception::kReadingPort
+                                                << ": another program holds it");
     }
     CMorvaneApp app;
     const loopback::Sender sender;
