@@ -69,12 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxClosing, testing::ValuesIn(DialogEndings(
 class AboutOverMainWindow : public testing::Test {
   protected:
     void WithAboutOpen(QDialog& main, const std::function<void(QDialog& about)>& body) {
-        const InModalLoop inAbout([&](QWidget& modal) {
-            auto* about = qobject_cast<QDialog*>(&modal);
-            ASSERT_NE(about, nullptr);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
-            body(*about);
-            Click(*about, IDOK);
+        const ExpectModal<QDialog> inAbout([&](QDialog& about) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&about));
+            body(about);
+            Click(about, IDOK);
         });
         bench.Dlg().SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
         EXPECT_TRUE(inAbout.Ran()) << "no About box";

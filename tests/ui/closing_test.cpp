@@ -67,19 +67,14 @@ TEST_P(MainWindowSaveError, OkShowsTheMessageAndKeepsTheWindowOpen) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     const ModalRun run = bench.Run([&](QDialog& dialog) {
         SetControlText(dialog, bad.id, bad.text);
-        const InModalLoop inBox([&](QWidget& modal) {
-            auto* box = qobject_cast<QMessageBox*>(&modal);
-            if (box == nullptr) {
-                ADD_FAILURE() << "no message box";
-                return;
-            }
-            shown = box->text();
-            icon = box->icon();
-            ASSERT_EQ(box->buttons().size(), 1);
-            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        const ExpectModal<QMessageBox> inBox([&](QMessageBox& box) {
+            shown = box.text();
+            icon = box.icon();
+            ASSERT_EQ(box.buttons().size(), 1);
+            QTest::mouseClick(box.buttons().front(), Qt::LeftButton);
         });
         Click(dialog, IDOK);
-        EXPECT_TRUE(inBox.Ran());
+        EXPECT_TRUE(inBox.Ran()) << "no box while OK was handled";
         EXPECT_TRUE(dialog.isVisible());
         ASSERT_NE(dialog.focusWidget(), nullptr);
         EXPECT_EQ(dialog.focusWidget()->objectName(), Name(bad.id)) << "focus on the bad control";
