@@ -10,7 +10,9 @@ shift
 results="$(cd "$dir" && pwd)/ctest-results.xml"
 rm -f "$results"
 status=0
-ctest --test-dir "$dir" --output-junit "$results" "$@" || status=$?
+# The record keeps the whole output of passing tests too (ctest cuts it at
+# 1 KiB by default), so that a skip inside one is seen.
+ctest --test-dir "$dir" --output-junit "$results" --test-output-size-passed 4194304 "$@" || status=$?
 [ -f "$results" ] || exit "$status"
 
 # ctest counts a skip as a pass: the report names each one with its reason.
