@@ -36,41 +36,18 @@ QPoint CentreOf(const QDialog& dialog, int id) {
     return control != nullptr ? control->geometry().center() : QPoint();
 }
 
-// Closes the About box once it opens over the window, after `check` ran in
-// it. Menus that open meanwhile are left to the test.
-class AboutBoxWatch {
+// The About box, once it opens over the window: closed with its OK after
+// `check` ran in it. Menus that open meanwhile are left to the test.
+class AboutBoxWatch : public ExpectModal<QDialog> {
   public:
-    explicit AboutBoxWatch(const QDialog& window, std::function<void(QWidget& about)> check = {})
-        : m_window(window), m_check(std::move(check)) {
-        m_poll.setInterval(0);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
-        m_poll.start();
-    }
-
-    // Waits for it, within reason; a Watchdog bounds the box itself.
-    bool Closed() {
-        return QTest::qWaitFor([this] { return m_closed; }, 5000);
-    }
-
-  private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == &m_window || !modal->isVisible()) {
-            return;
-        }
-        m_poll.stop();
-        EXPECT_EQ(modal->windowTitle(), "Morvanetic");
-        if (m_check) {
-            m_check(*modal);
-        }
-        Click(*modal, IDOK);
-        m_closed = true;
-    }
-
-    const QDialog& m_window;
-    std::function<void(QWidget&)> m_check;
-    QTimer m_poll;
-    bool m_closed = false;
+    explicit AboutBoxWatch(std::function<void(QDialog& about)> check = {})
+        : ExpectModal<QDialog>([check = std::move(check)](QDialog& about) {
+              EXPECT_EQ(about.windowTitle(), "Morvanetic");
+              if (check) {
+                  check(about);
+              }
+              Click(about, IDOK);
+          }) {}
 };
 
 // The item a menu opened from the keyboard starts on.
@@ -85,10 +62,7 @@ const QAction* FirstEnabledItem(const QMenu& menu) {
 
 // Nothing opens over the window while the event loop turns a few times.
 void ExpectNothingOpens() {
-    const InModalLoop opened([](QWidget& window) {
-        ADD_FAILURE() << "a window opened: " << window.metaObject()->className();
-        window.close();
-    });
+    const NoModalOpens nothing;
     QTest::qWait(50);
 }
 
@@ -115,25 +89,23 @@ TEST_P(RightClickPopup, OffersAboutAtThePointerAndOpensItAfterClosing) {
     bench.Run([&](QDialog& dialog) {
         const QPoint at = GetParam().at(dialog);
         bool chosen = false;
-        const InModalLoop inPopup([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(ItemTexts(*menu), QStringList{"About"});
-            EXPECT_EQ(menu->geometry().topLeft(), dialog.mapToGlobal(at));
-            EXPECT_EQ(menu->font(), dialog.font()) << "not the dialogs' font";
+        const ExpectModal<QMenu> inPopup([&](QMenu& menu) {
+            EXPECT_EQ(ItemTexts(menu), QStringList{"About"});
+            EXPECT_EQ(menu.geometry().topLeft(), dialog.mapToGlobal(at));
+            EXPECT_EQ(menu.font(), dialog.font()) << "not the dialogs' font";
             // A menu opened by the mouse starts on no item.
             QTest::qWait(20);
-            EXPECT_EQ(menu->activeAction(), nullptr);
-            ChooseItem(*menu, "About");
+            EXPECT_EQ(menu.activeAction(), nullptr);
+            ChooseItem(menu, "About");
             chosen = true;
         });
-        AboutBoxWatch about(dialog, [&](QWidget&) {
+        const AboutBoxWatch about([&](QDialog&) {
             EXPECT_TRUE(chosen);
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "opened inside the popup";
         });
         RightClick(dialog, at);
         EXPECT_TRUE(inPopup.Ran()) << "no popup";
-        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_TRUE(about.WaitRan()) << "no About box";
         EXPECT_TRUE(dialog.isVisible());
     });
 }
@@ -143,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Places, RightClickPopup, testing::ValuesIn(kSurfacePlac
 TEST_F(MainWindowMenus, DismissedPopupDoesNothing) {
     bench.Run([&](QDialog& dialog) {
         const Texts before = ShownTexts(dialog);
-        const InModalLoop inPopup([](QWidget& popup) { QTest::keyClick(&popup, Qt::Key_Escape); });
+        const ExpectModal<QMenu> inPopup(
+            [](QMenu& popup) { QTest::keyClick(&popup, Qt::Key_Escape); });
         RightClick(dialog, QPoint(4, 4));
         EXPECT_TRUE(inPopup.Ran());
         ExpectNothingOpens();
@@ -160,13 +133,11 @@ TEST_F(MainWindowMenus, ButtonsAndTheMessageFieldKeepTheirRightClicks) {
             ExpectNothingOpens();
         }
         // The message field opens its own menu, without the window's entry.
-        const InModalLoop inPopup([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_FALSE(ItemTexts(*menu).contains("About"));
-            EXPECT_TRUE(ItemTexts(*menu).join(' ').contains("Copy")) << "not the field's own menu";
-            EXPECT_EQ(menu->font().family(), dialog.font().family()) << "not the dialogs' font";
-            menu->close();
+        const ExpectModal<QMenu> inPopup([&](QMenu& menu) {
+            EXPECT_FALSE(ItemTexts(menu).contains("About"));
+            EXPECT_TRUE(ItemTexts(menu).join(' ').contains("Copy")) << "not the field's own menu";
+            EXPECT_EQ(menu.font().family(), dialog.font().family()) << "not the dialogs' font";
+            menu.close();
         });
         RightClick(dialog, CentreOf(dialog, kMessage));
         EXPECT_TRUE(inPopup.Ran());
@@ -201,17 +172,15 @@ TEST_P(KeyboardPopup, OpensTheSamePopupAtTheFocusedButton) {
         QWidget* start = Button(dialog, IDC_BUTTON_START);
         ASSERT_NE(start, nullptr);
         start->setFocus();
-        const InModalLoop inPopup([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(ItemTexts(*menu), QStringList{"About"});
-            EXPECT_EQ(menu->geometry().topLeft(), start->mapToGlobal(start->rect().center()));
-            ChooseItem(*menu, "About");
+        const ExpectModal<QMenu> inPopup([&](QMenu& menu) {
+            EXPECT_EQ(ItemTexts(menu), QStringList{"About"});
+            EXPECT_EQ(menu.geometry().topLeft(), start->mapToGlobal(start->rect().center()));
+            ChooseItem(menu, "About");
         });
-        AboutBoxWatch about(dialog);
+        const AboutBoxWatch about;
         GetParam().ask(*start);
         EXPECT_TRUE(inPopup.Ran()) << "no popup";
-        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_TRUE(about.WaitRan()) << "no About box";
         EXPECT_EQ(PollTimer(dialog), nullptr) << "the key pressed the button";
     });
 }
@@ -221,16 +190,14 @@ TEST_P(KeyboardPopup, OpensTheMessageFieldsOwnMenuThere) {
         auto* message = Control<QPlainTextEdit>(dialog, kMessage);
         ASSERT_NE(message, nullptr);
         message->setFocus();
-        const InModalLoop inPopup([](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_FALSE(ItemTexts(*menu).contains("About"));
-            EXPECT_TRUE(ItemTexts(*menu).join(' ').contains("Copy"));
-            menu->close();
+        const ExpectModal<QMenu> inPopup([](QMenu& menu) {
+            EXPECT_FALSE(ItemTexts(menu).contains("About"));
+            EXPECT_TRUE(ItemTexts(menu).join(' ').contains("Copy"));
+            menu.close();
         });
         GetParam().ask(*message);
         // The field's menu pops up without a loop of its own.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inPopup.Ran(); }, 5000)) << "no popup";
+        EXPECT_TRUE(inPopup.WaitRan()) << "no popup";
     });
 }
 
@@ -242,17 +209,16 @@ TEST_P(KeyboardPopup, MessageFieldsOwnMenuStartsOnItsFirstItemThatCanBeChosen) {
         auto* message = Control<QPlainTextEdit>(dialog, kMessage);
         ASSERT_NE(message, nullptr);
         message->setFocus();
-        const InModalLoop inPopup([](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
+        const ExpectModal<QMenu> inPopup([](QMenu& menu) {
             // Copy needs a selection; Select All is the first that can be chosen.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 1000));
-            EXPECT_EQ(menu->activeAction(), FirstEnabledItem(*menu));
-            EXPECT_TRUE(menu->activeAction()->text().contains("Select All"));
-            menu->close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu.activeAction() != nullptr; }, 1000));
+            EXPECT_EQ(menu.activeAction(), FirstEnabledItem(menu));
+            EXPECT_TRUE(menu.activeAction() != nullptr &&
+                        menu.activeAction()->text().contains("Select All"));
+            menu.close();
         });
         GetParam().ask(*message);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inPopup.Ran(); }, 5000)) << "no popup";
+        EXPECT_TRUE(inPopup.WaitRan()) << "no popup";
     });
 }
 
@@ -261,16 +227,14 @@ TEST_P(KeyboardPopup, StartsOnItsFirstItemSoThatOneEnterChoosesIt) {
         QWidget* start = Button(dialog, IDC_BUTTON_START);
         ASSERT_NE(start, nullptr);
         start->setFocus();
-        const InModalLoop inPopup([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 1000));
-            QTest::keyClick(menu, Qt::Key_Return);
+        const ExpectModal<QMenu> inPopup([&](QMenu& menu) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu.activeAction() != nullptr; }, 1000));
+            QTest::keyClick(&menu, Qt::Key_Return);
         });
-        AboutBoxWatch about(dialog);
+        const AboutBoxWatch about;
         GetParam().ask(*start);
         EXPECT_TRUE(inPopup.Ran()) << "no popup";
-        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_TRUE(about.WaitRan()) << "no About box";
     });
 }
 
@@ -289,28 +253,22 @@ class WindowMenu : public MainWindowMenus, public testing::WithParamInterface<Me
 
 TEST_P(WindowMenu, EndsWithTheAboutEntryThatOpensTheAboutBox) {
     bench.Run([&](QDialog& dialog) {
-        const InModalLoop inMenu([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(ItemTexts(*menu), (QStringList{"&Close", "-", kAboutEntry}));
-            EXPECT_EQ(menu->geometry().topLeft(), dialog.mapToGlobal(QPoint(0, 0)));
-            ChooseItem(*menu, kAboutEntry);
+        const ExpectModal<QMenu> inMenu([&](QMenu& menu) {
+            EXPECT_EQ(ItemTexts(menu), (QStringList{"&Close", "-", kAboutEntry}));
+            EXPECT_EQ(menu.geometry().topLeft(), dialog.mapToGlobal(QPoint(0, 0)));
+            ChooseItem(menu, kAboutEntry);
         });
-        AboutBoxWatch about(dialog);
+        const AboutBoxWatch about;
         QTest::keyClick(dialog.focusWidget(), GetParam().key, Qt::AltModifier);
         EXPECT_TRUE(inMenu.Ran()) << "no window menu";
-        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_TRUE(about.WaitRan()) << "no About box";
         EXPECT_TRUE(dialog.isVisible());
     });
 }
 
 TEST_P(WindowMenu, CloseEndsTheWindowAsTheCloseBoxDoes) {
     const ModalRun run = bench.Run([&](QDialog& dialog) {
-        const InModalLoop inMenu([](QWidget& popup) {
-            if (QMenu* menu = AsMenu(popup)) {
-                ChooseItem(*menu, "&Close");
-            }
-        });
+        const ExpectModal<QMenu> inMenu([](QMenu& menu) { ChooseItem(menu, "&Close"); });
         QTest::keyClick(dialog.focusWidget(), GetParam().key, Qt::AltModifier);
         EXPECT_TRUE(inMenu.Ran()) << "no window menu";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
@@ -320,12 +278,10 @@ TEST_P(WindowMenu, CloseEndsTheWindowAsTheCloseBoxDoes) {
 
 TEST_P(WindowMenu, StartsOnCloseSoThatOneEnterCloses) {
     const ModalRun run = bench.Run([&](QDialog& dialog) {
-        const InModalLoop inMenu([](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 1000));
-            EXPECT_EQ(menu->activeAction()->text(), "&Close");
-            QTest::keyClick(menu, Qt::Key_Return);
+        const ExpectModal<QMenu> inMenu([](QMenu& menu) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu.activeAction() != nullptr; }, 1000));
+            EXPECT_TRUE(menu.activeAction() != nullptr && menu.activeAction()->text() == "&Close");
+            QTest::keyClick(&menu, Qt::Key_Return);
         });
         QTest::keyClick(dialog.focusWidget(), GetParam().key, Qt::AltModifier);
         EXPECT_TRUE(inMenu.Ran()) << "no window menu";
@@ -378,21 +334,19 @@ class AccessibleMenuPress : public MainWindowMenus,
 TEST_P(AccessibleMenuPress, RunsTheCommandAndClosesTheMenu) {
     const ModalRun run = bench.Run([&](QDialog& dialog) {
         bool closed = false;
-        const InModalLoop inMenu([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            PressThroughAccessibility(*menu, GetParam().item);
-            closed = QTest::qWaitFor([&] { return !menu->isVisible(); }, 1000);
+        const ExpectModal<QMenu> inMenu([&](QMenu& menu) {
+            PressThroughAccessibility(menu, GetParam().item);
+            closed = QTest::qWaitFor([&] { return !menu.isVisible(); }, 1000);
         });
         std::optional<AboutBoxWatch> about;
         if (!GetParam().closesTheWindow) {
-            about.emplace(dialog);
+            about.emplace();
         }
         GetParam().open(dialog);
         EXPECT_TRUE(inMenu.Ran()) << "no menu";
         EXPECT_TRUE(closed) << "the menu stayed open";
         if (about) {
-            EXPECT_TRUE(about->Closed()) << "no About box";
+            EXPECT_TRUE(about->WaitRan()) << "no About box";
         } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
         }
