@@ -75,7 +75,8 @@ class LabelAccessible final : public QAccessibleWidget, public QAccessibleTextIn
             return {};
         }
         const QFontMetrics metrics(widget()->font());
-        const qsizetype lineStart = shown.lastIndexOf(u'\n', offset - 1) + 1;
+        // A search back from -1 would start at the end of the text.
+        const qsizetype lineStart = offset == 0 ? 0 : shown.lastIndexOf(u'\n', offset - 1) + 1;
         const auto line = static_cast<int>(shown.first(lineStart).count(u'\n'));
         const QPoint topLeft =
             Label().contentsRect().topLeft() +

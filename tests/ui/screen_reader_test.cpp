@@ -124,6 +124,34 @@ TEST_F(ScreenReader, CaptionsLabelWhatFollowsThem) {
     });
 }
 
+// Where each character shows, which a review of the screen finds lines and
+// words by: one after the other on a line, a line end starting the next one
+// below, all inside the label.
+TEST_F(ScreenReader, ValuesTextLiesWhereItShows) {
+    Deliver("1000,23.5,45,ab\ncd", kMorning);
+    bench.Run([&](QDialog&) {
+        bench.Start();
+        bench.Tick();
+        QAccessibleInterface* readable = bench.Accessible(IDC_STATIC_TIME1);
+        ASSERT_NE(readable, nullptr);
+        QAccessibleTextInterface* text = readable->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(text->text(0, text->characterCount()), "ab\ncd");
+        const QRect a = text->characterRect(0), b = text->characterRect(1);
+        const QRect c = text->characterRect(3), d = text->characterRect(4);
+        EXPECT_EQ(b.top(), a.top());
+        EXPECT_GE(b.left(), a.right());
+        EXPECT_EQ(c.left(), a.left());
+        EXPECT_GE(c.top(), a.bottom());
+        EXPECT_GE(d.left(), c.right());
+        EXPECT_TRUE(readable->rect().contains(a.united(b)));
+        for (const int offset : {0, 1, 3, 4}) {
+            EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+        }
+        EXPECT_EQ(text->characterRect(5), QRect()) << "past the end";
+    });
+}
+
 TEST_F(ScreenReader, MessageFieldIsNamedByItsCaptionAndTellsTheAgeOfItsMessage) {
     Deliver("1000,23.5,45,10:15", kMorning);
     bench.Run([&](QDialog&) {
