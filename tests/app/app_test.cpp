@@ -13,6 +13,7 @@
 
 #include "reception/endpoint.h"
 #include "tests/support/case_name.h"
+#include "tests/support/dialog_endings.h"
 #include "tests/support/loopback.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/modal_loop.h"
@@ -57,21 +58,7 @@ void TickUntilRowOneShows(QWidget& window, const std::string& code) {
     ADD_FAILURE() << "the reading never showed";
 }
 
-struct CloseCase {
-    const char* name;
-    std::function<void(QWidget&)> close;
-};
-
-const CloseCase kCloseCases[] = {
-    {"Ok", [](QWidget& window) { Click(window, IDOK); }},
-    {"Escape", [](QWidget& window) { QTest::keyClick(window.focusWidget(), Qt::Key_Escape); }},
-};
-
-void PrintTo(const CloseCase& tested, std::ostream* os) {
-    *os << tested.name;
-}
-
-class ProgramLife : public testing::TestWithParam<CloseCase> {};
+class ProgramLife : public testing::TestWithParam<DialogEnding> {};
 
 TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindow) {
     if (!ReadingPortIsFree()) {
@@ -96,7 +83,7 @@ TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindo
         ASSERT_TRUE(sender.SendTo(reception::kReadingPort, kReading));
         TickUntilRowOneShows(window, "1000");
         EXPECT_EQ(ControlText(window, kMessage), kReading);
-        GetParam().close(window);
+        GetParam().end(window);
         EXPECT_FALSE(window.isVisible());
     });
     EXPECT_FALSE(app.InitInstance()) << "the program ends without a message loop";
@@ -104,7 +91,9 @@ TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindo
     EXPECT_TRUE(ReadingPortIsFree()) << "the socket is closed once the window has closed";
 }
 
-INSTANTIATE_TEST_SUITE_P(ClosedBy, ProgramLife, testing::ValuesIn(kCloseCases), CaseName());
+// Every way of ending the window ends the program.
+INSTANTIATE_TEST_SUITE_P(ClosedBy, ProgramLife, testing::ValuesIn(DialogEndings(kMessage)),
+                         CaseName());
 
 TEST(ProgramOnATakenPort, OpensTheWindowWhichNeverShowsAReading) {
     const winsock::SOCKET holder = reception::OpenEndpoint(reception::kReadingPort);
