@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/qt_text.h"
 #include "tests/support/glyph_order.h"
 #include "tests/support/main_window_bench.h"
 #include "tests/support/modal_loop.h"
@@ -128,6 +130,31 @@ TEST_F(Spoofing, EmojiInTheNoteStillShape) {
     });
 }
 
+// A message too long for its box shows whole in its tooltip, line by line,
+// each with its fields in the order they came.
+TEST_F(Spoofing, TheMessagesToolTipKeepsItsFieldsInOrder) {
+    const std::string sent = "\xD7\xB3,,10:15,,45,,23.5,,1000," + std::string(60, 'x') +
+                             ",\xD7\x90 1," + std::string(150, 'y');
+    bench.Run([&](QDialog&) {
+        bench.Start();
+        bench.SendAndTick(sent);
+        const QString tip = bench.ToolTipOf(kMessage);
+        // After the line of its arrival, in pieces of lines.
+        QString whole = ToQString(FromShownQString(tip));
+        whole = whole.sliced(whole.indexOf(u'\n') + 1).remove(u'\n');
+        EXPECT_EQ(whole, QString::fromUtf8(sent.c_str())) << "the whole text";
+        int checked = 0;
+        for (const QString& line : tip.split(u'\n')) {
+            if (line.contains(u',')) {
+                SCOPED_TRACE(line.toStdString());
+                EXPECT_TRUE(InOrder(LabelFieldSpans(line, QFont())));
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, 2);
+    });
+}
+
 // Select All and Copy in the message field give what it shows, with no
 // mark of the layer's before or inside it.
 TEST_F(Spoofing, CopyGivesTheShownCharacters) {
@@ -171,10 +198,7 @@ TEST(ExpandingCharacterSet, OkEndsTheWindowWhateverCame) {
             bench.SendAndTick(payload);
             EXPECT_GT(bench.Text(kMessage).size(), 200U) << "the message was cut short";
             // A box saying the text is too long would be a modal loop of its own.
-            const InModalLoop noBox([](QWidget& box) {
-                ADD_FAILURE() << "OK did not read the window back";
-                box.hide();
-            });
+            const NoModalOpens noBox;
             Click(window, IDOK);
         }),
                   Ended(IDOK));
