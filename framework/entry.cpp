@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     const ToolkitTranslations translations{QLocale()};
     // A message box shown before any dialog speaks Japanese too.
-    QApplication::setFont(StandardDialogFont());
+    UseDialogFontEverywhere();
 
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {

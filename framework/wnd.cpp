@@ -1,7 +1,6 @@
 #include "wnd.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -231,14 +230,4 @@ void CWnd::Detach() {
     m_bigIcon = nullptr;
     m_smallIcon = nullptr;
     m_widget = nullptr;
-}
-
-int GetSystemMetrics(int nIndex) {
-    switch (nIndex) {
-        case SM_CXICON:
-        case SM_CYICON:
-            return QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
-        default:
-            return 0;
-    }
 }

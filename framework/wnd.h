@@ -111,6 +111,3 @@ class CWnd : public CCmdTarget {
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
 };
-
-// The platform's measures; only the icon size is asked for.
-int GetSystemMetrics(int nIndex);
