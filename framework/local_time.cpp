@@ -31,3 +31,10 @@ CString FormatLocalTime(std::chrono::system_clock::time_point time) {
     return FromQString(
         locale.toString(local, WithSeconds(locale.dateTimeFormat(QLocale::ShortFormat))));
 }
+
+CString FormatLocalClockTime(std::chrono::system_clock::time_point time) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+    const QLocale locale;
+    return FromQString(locale.toString(QDateTime::fromSecsSinceEpoch(seconds).time(),
+                                       WithSeconds(locale.timeFormat(QLocale::ShortFormat))));
+}

@@ -62,3 +62,8 @@ class CMenu {
     std::unique_ptr<QMenu> m_owned;
     std::vector<std::unique_ptr<CMenu>> m_popups;
 };
+
+// A menu opened from the keyboard starts on its first item that can be
+// chosen, so that it is heard at once and one Enter chooses it. The item is
+// set once the menu shows, which is when assistive technology hears of it.
+void SelectFirstItemOnceShown(QMenu& menu);
