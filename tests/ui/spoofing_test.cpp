@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <string>
@@ -170,10 +169,11 @@ TEST_F(Spoofing, CopyGivesTheShownCharacters) {
             bench.SendAndTick(sent);
             auto* edit = Control<QPlainTextEdit>(window, kMessage);
             ASSERT_NE(edit, nullptr);
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-            EXPECT_EQ(ClipboardText().toStdString(), bench.Text(kMessage));
+            const QString copied = bench.CopyMessage();
+            EXPECT_EQ(copied.toStdString(), bench.Text(kMessage));
+            EXPECT_EQ(copied.size(), edit->toPlainText().size() -
+                                         edit->toPlainText().count(QChar(0x2066)) -
+                                         edit->toPlainText().count(QChar(0x2069)));
             // What a screen reader reads, as a value and character by character.
             EXPECT_EQ(bench.AccessibleText(kMessage, QAccessible::Value).toStdString(),
                       bench.Text(kMessage));
@@ -185,9 +185,6 @@ TEST_F(Spoofing, CopyGivesTheShownCharacters) {
             text->selection(0, &start, &end);
             EXPECT_EQ(start, 0);
             EXPECT_EQ(end, text->characterCount()) << "the selection in what shows";
-            EXPECT_EQ(ClipboardText().size(), edit->toPlainText().size() -
-                                                  edit->toPlainText().count(QChar(0x2066)) -
-                                                  edit->toPlainText().count(QChar(0x2069)));
         });
     }
 }
