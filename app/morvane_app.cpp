@@ -1,11 +1,26 @@
 #include "morvane_app.h"
 
+#include <cerrno>
+#include <string>
+
+#include "framework/base/system_error.h"
 #include "framework/message_box.h"
 #include "framework/platform_calls.h"
 #include "framework/sockets.h"
+#include "framework/start_failure.h"
 #include "reception/endpoint.h"
 #include "res/resource.h"
 #include "ui/morvane_dlg.h"
+
+namespace {
+
+// The system lacks what a socket takes, rather than refusing this one: the
+// program cannot start.
+bool LacksResources(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS;
+}
+
+}  // namespace
 
 bool CMorvaneApp::InitInstance() {
     INITCOMMONCONTROLSEX commonControls{};
@@ -30,6 +45,12 @@ bool CMorvaneApp::InitInstance() {
     // never shows a reading, and says why where the user looks for it.
     int openError = 0;
     const winsock::SOCKET sock = reception::OpenEndpoint(reception::kReadingPort, openError);
+    if (LacksResources(openError)) {
+        reception::CloseEndpoint(sock);
+        ReportStartFailure("UDP port " + std::to_string(reception::kReadingPort) +
+                           " could not be opened: " + SystemErrorText(openError).ToUtf8());
+        return false;
+    }
     CMorvaneDlg dlg(nullptr, sock);
     dlg.SetEndpointError(openError);
     dlg.DoModal();

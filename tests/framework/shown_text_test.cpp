@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFont>
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,39 +13,22 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "bound_dialog.h"
 #include "framework/base/stand_ins.h"
 #include "framework/data_exchange.h"
 #include "framework/qt_text.h"
 #include "test_resources.h"
 #include "tests/support/controls.h"
+#include "tests/support/glyph_order.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_modal.h"
 
 namespace {
-
-class TextDlg : public CDialog {
-  public:
-    TextDlg() : CDialog(IDD_TEST) {}
-
-    CString m_strMessage;
-    CString m_strSender;
-    CString m_strTime;
-
-  protected:
-    void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, IDC_MESSAGE, m_strMessage);
-        DDV_MaxChars(pDX, IDC_MESSAGE, m_strMessage, 255);
-        DDX_Text(pDX, IDC_SENDER, m_strSender);
-        DDX_Text(pDX, IDC_TIME, m_strTime);
-    }
-};
 
 // Built unit for unit, so the expectation itself looks for no byte-order mark.
 QString Units(std::u16string_view text) {
@@ -74,7 +55,7 @@ std::size_t SplitFieldCount(std::u16string_view text) {
 using Seen = std::vector<std::pair<std::string, QString>>;
 
 Seen ShowEverywhere(const CString& text) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = text;
     dialog.m_strSender = text;
     dialog.m_strTime = text;
@@ -153,67 +134,6 @@ TEST(ShownTextTest, TheCharacterTablesAgreeWithTheToolkit) {
     }
 }
 
-// Where each field of a shown text lies, left to right, as the toolkit
-// laid out its glyphs: the leftmost and rightmost x of each field's glyphs,
-// fields split at commas; the layer's own marks belong to none.
-using Spans = std::vector<std::pair<qreal, qreal>>;
-
-Spans FieldSpans(const QTextLayout& layout, const QString& text) {
-    Spans spans;
-    bool inField = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit == u',') {
-            inField = false;
-            continue;
-        }
-        if (unit == 0x2066 || unit == 0x2069 || text[i].isLowSurrogate()) {
-            continue;
-        }
-        if (!inField) {
-            spans.emplace_back(std::numeric_limits<qreal>::max(),
-                               std::numeric_limits<qreal>::lowest());
-            inField = true;
-        }
-        const int length = text[i].isHighSurrogate() ? 2 : 1;
-        for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(i), length)) {
-            for (const QPointF& position : run.positions()) {
-                spans.back().first = std::min(spans.back().first, position.x());
-                spans.back().second = std::max(spans.back().second, position.x());
-            }
-        }
-    }
-    return spans;
-}
-
-bool InOrder(const Spans& spans) {
-    for (std::size_t i = 1; i < spans.size(); ++i) {
-        if (spans[i].first <= spans[i - 1].second) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// One line of text laid out as a label or the edit lays it out: left to
-// right.
-Spans LaidOut(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    return FieldSpans(layout, text);
-}
-
-// A block of the edit, laid out as it shows.
-const QTextLayout& LaidOut(const QPlainTextEdit& edit, const QTextBlock& block) {
-    edit.document()->documentLayout()->blockBoundingRect(block);
-    return *block.layout();
-}
-
 // Right-to-left letters and Arabic digits beside numbers, which the
 // bidirectional rules would turn around together with the fields beside
 // them; the first showed as "1000,,23.5,,45,,10:15,,\u05F3".
@@ -227,7 +147,7 @@ constexpr std::u16string_view kSpoofs[] = {
 TEST(ShownTextTest, FieldsShowLeftToRightInTheOrderTheyCame) {
     for (const std::u16string_view sent : kSpoofs) {
         SCOPED_TRACE(Units(sent).toStdString());
-        TextDlg dialog;
+        BoundDlg dialog;
         dialog.m_strMessage = dialog.m_strTime = CString(std::u16string(sent));
         InspectModal(dialog, [&](QWidget& window) {
             auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -236,48 +156,31 @@ TEST(ShownTextTest, FieldsShowLeftToRightInTheOrderTheyCame) {
             const QTextBlock block = edit->document()->firstBlock();
             const QTextLayout& layout = LaidOut(*edit, block);
             ASSERT_EQ(layout.lineCount(), 1);
-            const Spans shown = FieldSpans(layout, block.text());
+            const FieldSpans shown = FieldSpansOf(layout, block.text());
             ASSERT_EQ(shown.size(), SplitFieldCount(sent));
             EXPECT_TRUE(InOrder(shown)) << "in the edit";
-            EXPECT_TRUE(InOrder(LaidOut(time->text(), time->font()))) << "in a label";
+            EXPECT_TRUE(InOrder(LabelFieldSpans(time->text(), time->font()))) << "in a label";
         });
     }
     // The oracle sees the fault: bare, the first text shows its fields
     // turned around.
-    EXPECT_FALSE(InOrder(LaidOut(Units(kSpoofs[0]), QFont())));
+    EXPECT_FALSE(InOrder(LabelFieldSpans(Units(kSpoofs[0]), QFont())));
 }
 
 TEST(ShownTextTest, TheLeftmostGlyphIsTheFirstCharacterSent) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(std::u16string(kSpoofs[0]));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
         ASSERT_NE(edit, nullptr);
-        const QTextBlock block = edit->document()->firstBlock();
-        const QTextLayout& layout = LaidOut(*edit, block);
-        qreal leftmost = std::numeric_limits<qreal>::max();
-        QChar first;
-        for (int i = 0; i < block.text().size(); ++i) {
-            if (IsDirectionControl(block.text()[i].unicode())) {
-                continue;  // the layer's own marks, which take no room
-            }
-            for (const QGlyphRun& run : layout.glyphRuns(i, 1)) {
-                for (const QPointF& position : run.positions()) {
-                    if (position.x() < leftmost) {
-                        leftmost = position.x();
-                        first = block.text()[i];
-                    }
-                }
-            }
-        }
-        EXPECT_EQ(first, QChar(0x05F3));
+        EXPECT_EQ(LeftmostCharacter(*edit, edit->document()->firstBlock()), QChar(0x05F3));
     });
 }
 
 // Each paragraph of the edit keeps its fields in order, even when a field
 // runs over a line end.
 TEST(ShownTextTest, EveryParagraphOfTheEditIsLaidOutLeftToRight) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(std::u16string(u"x\n\u05D0 5,,6,,7\n\u0627,8"));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -287,7 +190,7 @@ TEST(ShownTextTest, EveryParagraphOfTheEditIsLaidOutLeftToRight) {
         for (const std::size_t count : fields) {
             ASSERT_TRUE(block.isValid());
             SCOPED_TRACE(block.text().toStdString());
-            const Spans spans = FieldSpans(LaidOut(*edit, block), block.text());
+            const FieldSpans spans = FieldSpansOf(LaidOut(*edit, block), block.text());
             EXPECT_EQ(spans.size(), count);
             EXPECT_TRUE(InOrder(spans));
             block = block.next();
@@ -306,7 +209,7 @@ TEST(ShownTextTest, CopyGivesTheShownText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Units(c.sent).toStdString());
-        TextDlg dialog;
+        BoundDlg dialog;
         dialog.m_strMessage = CString(std::u16string(c.sent));
         InspectModal(dialog, [&](QWidget& window) {
             auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -327,7 +230,7 @@ TEST(ShownTextTest, CopyGivesTheShownText) {
 TEST(ShownTextTest, ValueFieldsShowEveryInvisibleCharacter) {
     const std::u16string sent =
         u"a\u200Db,1,2,c\u200Dd \U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F";
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = dialog.m_strTime = CString(sent);
     InspectModal(dialog, [&](QWidget& window) {
         dialog.SetControlValueFields(IDC_MESSAGE, 3);
@@ -344,16 +247,8 @@ TEST(ShownTextTest, ValueFieldsShowEveryInvisibleCharacter) {
         // with its variation selector one more.
         const QTextLayout& layout = LaidOut(*edit, edit->document()->firstBlock());
         const int family = static_cast<int>(edit->toPlainText().indexOf(QChar(0xD83D)));
-        int glyphs = 0;
-        for (const QGlyphRun& run : layout.glyphRuns(family, 8)) {
-            glyphs += static_cast<int>(run.glyphIndexes().size());
-        }
-        EXPECT_EQ(glyphs, 1) << "the family";
-        glyphs = 0;
-        for (const QGlyphRun& run : layout.glyphRuns(family + 9, 2)) {
-            glyphs += static_cast<int>(run.glyphIndexes().size());
-        }
-        EXPECT_EQ(glyphs, 1) << "the heart";
+        EXPECT_EQ(GlyphCount(layout, family, 8), 1) << "the family";
+        EXPECT_EQ(GlyphCount(layout, family + 9, 2), 1) << "the heart";
     });
 }
 
@@ -361,7 +256,7 @@ TEST(ShownTextTest, ValueFieldsShowEveryInvisibleCharacter) {
 // would be shown, so a text with direction controls is not written anew on
 // every refresh, which would flicker and lose the selection.
 TEST(ShownTextTest, UnchangedTextIsNotWrittenAgain) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(std::u16string(u"\u202E\u05D0 1000,\u2067x"));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -384,7 +279,7 @@ TEST(ShownTextTest, TheEditKeepsTheTextItWasGiven) {
                                          u"a\u2028b",  u"a\u2029b", u"a\uFDD0b", u"\uFDD1"};
     for (const std::u16string_view text : texts) {
         SCOPED_TRACE(Units(text).toStdString());
-        TextDlg dialog;
+        BoundDlg dialog;
         dialog.m_strMessage = CString(std::u16string(text));
         InspectModal(dialog, [&](QWidget& window) {
             auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -401,7 +296,7 @@ TEST(ShownTextTest, TheEditKeepsTheTextItWasGiven) {
 
 // What the user types is the edit's text from then on.
 TEST(ShownTextTest, TypingReplacesTheGivenText) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(u"10:15\r\n");
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -417,7 +312,7 @@ TEST(ShownTextTest, TypingReplacesTheGivenText) {
 // of it: the limit of 255 counts the text as sent, typing and reading back
 // alike.
 TEST(ShownTextTest, TheLayersMarksCountForNoLimit) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(std::u16string(254, u'\u05D0'));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
