@@ -124,7 +124,7 @@ TEST_F(ScreenReader, CaptionsLabelWhatFollowsThem) {
 // words by: one after the other on a line, a line end starting the next one
 // below, all inside the label.
 TEST_F(ScreenReader, ValuesTextLiesWhereItShows) {
-    Deliver("1000,23.5,45,ab\ncd", kMorning);
+    bench.Deliver("1000,23.5,45,ab\ncd", kMorning);
     bench.Run([&](QDialog&) {
         bench.Start();
         bench.Tick();
