@@ -29,6 +29,8 @@ packages=(
 )
 # Generated so tests can run the program under Japanese and decimal-comma locales.
 locales_wanted=(ja_JP.UTF-8:ja_JP:UTF-8 ja_JP.EUC-JP:ja_JP:EUC-JP de_DE.UTF-8:de_DE:UTF-8)
+# Dates in tooltips are tried in the American order too.
+locales_wanted+=(en_US.UTF-8:en_US:UTF-8)
 
 # What make run needs; the rest serves the tests and the benchmarks.
 run_packages=(
