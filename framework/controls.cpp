@@ -11,6 +11,7 @@
 #include <QTextOption>
 #include <optional>
 
+#include "focus_look.h"
 #include "icon_data.h"
 #include "qt_text.h"
 
@@ -63,6 +64,18 @@ class EditControl final : public QPlainTextEdit {
     void SetLimit(int nChars) { m_limit = nChars; }
 
   protected:
+    // The caret alone is hard to find: with the focus, the frame takes the
+    // focus colour, as focused line edits have it. The scroll area paints its
+    // frame in its paint event; the viewport covers the rest.
+    bool event(QEvent* event) override {
+        const bool handled = QPlainTextEdit::event(event);
+        if (event->type() == QEvent::Paint && hasFocus() && frameWidth() > 0) {
+            DrawFocusFrame(*this, rect(), frameWidth(),
+                           FocusColour(palette(), {QPalette::Window, QPalette::Base}));
+        }
+        return handled;
+    }
+
     // Static controls let mouse presses through to the dialog; an edit keeps
     // all of its own, whichever button.
     void mousePressEvent(QMouseEvent* event) override {
@@ -96,10 +109,24 @@ class ButtonControl final : public QPushButton {
     using QPushButton::QPushButton;
 
   protected:
+    // The default button's outline is the style's focus outline too, so a
+    // focused button gets a ring of its own inside, on its face.
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (hasFocus()) {
+            DrawFocusFrame(*this, rect().adjusted(kRingInset, kRingInset, -kRingInset, -kRingInset),
+                           kRingWidth, FocusColour(palette(), {QPalette::Button}));
+        }
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         QPushButton::mousePressEvent(event);
         event->accept();
     }
+
+  private:
+    static constexpr int kRingInset = 2;
+    static constexpr int kRingWidth = 2;
 };
 
 // Icons show at the system icon size, from the control's top left corner.
