@@ -25,14 +25,17 @@ namespace {
 
 constexpr const char* kReading = "1000,23.5,45,10:15";
 
-// The tooltip and the description of a control of the window.
+// The tooltip and the description of a control of the window, read as the
+// pointer passes over it.
 std::pair<QString, QString> NoticeOf(QWidget& window, int id) {
     QWidget* control = Control(window, id);
     if (control == nullptr) {
         ADD_FAILURE() << "no control " << id;
         return {};
     }
-    return {ShownToolTip(*control), control->accessibleDescription()};
+    std::pair<QString, QString> notice{ShownToolTip(*control), control->accessibleDescription()};
+    PointerLeaves(*control);
+    return notice;
 }
 
 // Whether this process could bind the reading port right now.

@@ -21,6 +21,8 @@ void CloseToolTip() {
 
 QString ShownToolTip(QWidget& control) {
     CloseToolTip();
+    // The pointer comes from outside, as a hover's does.
+    PointerLeaves(control);
     const QPoint inside(control.width() / 2, control.height() / 2);
     QHelpEvent help(QEvent::ToolTip, inside, control.mapToGlobal(inside));
     QApplication::sendEvent(&control, &help);
@@ -29,4 +31,9 @@ QString ShownToolTip(QWidget& control) {
     }
     const QString text = QToolTip::text();
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+void PointerLeaves(QWidget& control) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&control, &leave);
 }

@@ -253,32 +253,30 @@ TEST_F(WindowNotices, ValuesCutOffByTheirBoxesShowWholeAndLiterallyInTheirToolti
     const std::string payload = "1000,123456789.123456789,45," + time;
     const Arrival arrival = Send(payload);
     g_now = arrival.earliest + 3min + 30s;
-    // A line too long for a screen shows in pieces of 64 characters at most,
-    // broken after a space where one is near the end of a piece.
-    const QString t42(42, u't'), t64(64, u't'), t44(44, u't'), t22(22, u't');
+    // A line too long for a screen shows in pieces (the layer's tests say
+    // where it breaks): here, only that every character shows.
+    const QString t150(150, u't');
     const struct {
         int id;
         QString whole;  // empty for a value that fits its box
     } cases[] = {
-        {kMessage,
-         "1000,123456789.123456789,45,<b>10:15:02</b> &amp; \n" + t64 + "\n" + t64 + "\n" + t22},
+        {kMessage, "1000,123456789.123456789,45,<b>10:15:02</b> &amp; " + t150},
         {kSender, ""},
         {IDC_STATIC_PLACE1, ""},
         {IDC_STATIC_TEMP1, "123456789.123457"},
         {IDC_STATIC_HUMID1, ""},
-        {IDC_STATIC_TIME1, "<b>10:15:02</b> &amp; " + t42 + "\n" + t64 + "\n" + t44},
+        {IDC_STATIC_TIME1, "<b>10:15:02</b> &amp; " + t150},
     };
     RunModal(dlg, [&](QDialog& window) {
         Click(window, IDC_BUTTON_START);
         Tick(window);
         for (const auto& c : cases) {
             QStringList expected = arrival.ToolTips("3分前");
-            if (!c.whole.isEmpty()) {
-                for (QString& tip : expected) {
-                    tip += "\n" + c.whole;
-                }
+            for (QString& tip : expected) {
+                tip += c.whole;
             }
-            EXPECT_THAT(ShownToolTip(ControlOf(window, c.id)), AnyOfArray(expected)) << c.id;
+            EXPECT_THAT(ShownToolTip(ControlOf(window, c.id)).remove(u'\n'), AnyOfArray(expected))
+                << c.id;
         }
     });
 }
@@ -354,10 +352,12 @@ TEST(WindowOnAFailedSocket, PortLabelGivesTheSystemsReason) {
         dlg.SetEndpointError(c.error);
         RunModal(dlg, [&](QDialog& window) {
             QWidget& port = ControlOf(window, IDC_STATIC_PORT);
-            EXPECT_EQ(ShownToolTip(port), c.told);
+            // The tooltip breaks its line after the full stop.
+            EXPECT_EQ(ShownToolTip(port), QString(c.told).replace("。こ", "。\nこ"));
             EXPECT_EQ(port.accessibleDescription(), c.told);
             Click(window, IDC_BUTTON_START);
-            EXPECT_EQ(ShownToolTip(ControlOf(window, IDC_BUTTON_START)), c.told);
+            EXPECT_EQ(ShownToolTip(ControlOf(window, IDC_BUTTON_START)),
+                      QString(c.told).replace("。こ", "。\nこ"));
         });
     }
 }
