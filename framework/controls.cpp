@@ -110,12 +110,14 @@ class ButtonControl final : public QPushButton {
 
   protected:
     // The default button's outline is the style's focus outline too, so a
-    // focused button gets a ring of its own inside, on its face.
+    // focused button gets a ring of its own inside, on its face, in the
+    // colour of its text: the style keeps that readable on whatever face it
+    // gives the button (a default one's is tinted with the highlight).
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
         if (hasFocus()) {
             DrawFocusFrame(*this, rect().adjusted(kRingInset, kRingInset, -kRingInset, -kRingInset),
-                           kRingWidth, FocusColour(palette(), {QPalette::Button}));
+                           kRingWidth, palette().color(QPalette::ButtonText));
         }
     }
 
@@ -125,8 +127,8 @@ class ButtonControl final : public QPushButton {
     }
 
   private:
-    static constexpr int kRingInset = 2;
-    static constexpr int kRingWidth = 2;
+    static constexpr int kRingInset = 3;
+    static constexpr int kRingWidth = 1;
 };
 
 // Icons show at the system icon size, from the control's top left corner.
