@@ -1,8 +1,8 @@
 // What one receive tick costs on a real loopback socket, as the window makes
-// it (arrival stamps kept): with nothing waiting (the common case, every 2
-// seconds), and with one reading to take beside the bare receive call that
-// takes the same datagram, so that the tick's own share shows. Run under the
-// locale the figures are for (make bench uses ja_JP.UTF-8).
+// it (arrival stamps kept, through the receive it was handed): with nothing waiting (the common
+// case, every 2 seconds), and with one reading to take beside the bare receive call that takes the
+// same datagram, so that the tick's own share shows. Run under the locale the figures are for (make
+// bench uses ja_JP.UTF-8).
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -30,8 +30,10 @@ void BM_TickNothingWaiting(benchmark::State& state) {
     ReadingBoard board;
     ArrivalTimes arrivals;
     std::array<char, reception::kRecvBufSize> recvBuf{};
+    const reception::ReceiveOne receive = reception::SocketReceive();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(reception::RunReceiveTick(board, sock, recvBuf, &arrivals));
+        benchmark::DoNotOptimize(
+            reception::RunReceiveTick(board, sock, recvBuf, &arrivals, receive));
     }
     reception::CloseEndpoint(sock);
 }
@@ -107,10 +109,12 @@ void BM_TickOneReading(benchmark::State& state) {
     ReadingBoard board;
     ArrivalTimes arrivals;
     std::array<char, reception::kRecvBufSize> recvBuf{};
+    const reception::ReceiveOne receive = reception::SocketReceive();
     while (state.KeepRunningBatch(kBatch)) {
         loopback.QueueBatch(state);
         for (benchmark::IterationCount i = 0; i < kBatch; ++i) {
-            if (!reception::RunReceiveTick(board, loopback.Endpoint(), recvBuf, &arrivals) ||
+            if (!reception::RunReceiveTick(board, loopback.Endpoint(), recvBuf, &arrivals,
+                                           receive) ||
                 !arrivals.message) {
                 state.SkipWithError("the datagram did not come out");
                 return;

@@ -38,16 +38,15 @@ void Check(bool holds, const char* what) {
 // The endpoint the tick receives from: it hands out this datagram, from this
 // sender, as the socket does, so that a datagram longer than the buffer is
 // consumed and lost.
-std::string_view g_datagram;
-in_addr g_sender{};
-
-int ReceiveTheDatagram(winsock::SOCKET, std::span<char> buffer, sockaddr_in& from,
-                       std::optional<winsock::ArrivalTime>&) {
-    std::memcpy(buffer.data(), g_datagram.data(), std::min(g_datagram.size(), buffer.size()));
-    from.sin_family = AF_INET;
-    from.sin_addr = g_sender;
-    return g_datagram.size() > buffer.size() ? winsock::SOCKET_ERROR
-                                             : static_cast<int>(g_datagram.size());
+reception::ReceiveOne DeliverOnce(std::string_view datagram, in_addr sender) {
+    return [datagram, sender](winsock::SOCKET, std::span<char> buffer, sockaddr_in& from,
+                              std::optional<winsock::ArrivalTime>&) {
+        std::memcpy(buffer.data(), datagram.data(), std::min(datagram.size(), buffer.size()));
+        from.sin_family = AF_INET;
+        from.sin_addr = sender;
+        return datagram.size() > buffer.size() ? winsock::SOCKET_ERROR
+                                               : static_cast<int>(datagram.size());
+    };
 }
 
 // Values no tick writes, so that a field it touched is seen.
@@ -62,25 +61,6 @@ ReadingBoard SentinelBoard() {
     return board;
 }
 
-struct Row {
-    int place;
-    double temp, humid;
-    CString time;
-    friend bool operator==(const Row&, const Row&) = default;
-};
-
-Row RowOf(const ReadingBoard& board, reception::Row row) {
-    switch (row) {
-        case reception::Row::One:
-            return {board.m_nPlace1, board.m_dTemp1, board.m_dHumid1, board.m_strTime1};
-        case reception::Row::Two:
-            return {board.m_nPlace2, board.m_dTemp2, board.m_dHumid2, board.m_strTime2};
-        case reception::Row::Three:
-            break;
-    }
-    return {board.m_nPlace3, board.m_dTemp3, board.m_dHumid3, board.m_strTime3};
-}
-
 // A text as the window would show it: the direction controls visible, the
 // length kept, and nothing lost on the way to UTF-8 and back (no lone
 // surrogate halves).
@@ -93,7 +73,7 @@ void CheckShownText(const CString& text) {
 }
 
 // A number as the window shows it, and as the OK button reads it back.
-void CheckShownNumbers(const Row& row) {
+void CheckShownNumbers(const reception::RowValues& row) {
     const std::string place = FormatInteger(row.place);
     Check(ScanInteger(place) == row.place, "a shown code did not read back");
     for (const double value : {row.temp, row.humid}) {
@@ -105,50 +85,46 @@ void CheckShownNumbers(const Row& row) {
     }
 }
 
-void CheckTick(std::string_view datagram, const char* locale) {
+void CheckTick(std::string_view datagram, in_addr sender, const char* locale) {
     setenv("LC_ALL", locale, 1);
-    g_datagram = datagram;
     ReadingBoard board = SentinelBoard();
     const ReadingBoard before = board;
     std::array<char, reception::kRecvBufSize> recvBuf{};
     const bool changed = reception::RunReceiveTick(board, winsock::INVALID_SOCKET, recvBuf, nullptr,
-                                                   ReceiveTheDatagram);
+                                                   DeliverOnce(datagram, sender));
 
     const bool taken = !datagram.empty() && datagram.size() <= reception::kRecvBufSize;
     Check(changed == taken, "the tick's result does not say whether it took the datagram");
     if (!changed) {
-        for (const reception::Row row :
-             {reception::Row::One, reception::Row::Two, reception::Row::Three}) {
-            Check(RowOf(board, row) == RowOf(before, row), "a tick that took nothing wrote a row");
-        }
-        Check(board.m_strMessage == before.m_strMessage && board.m_strSender == before.m_strSender,
-              "a tick that took nothing wrote the message");
+        Check(board == before, "a tick that took nothing wrote the board");
         return;
     }
 
     // Up to the first zero byte, and no more than the message box holds.
     std::string_view text = datagram.substr(0, reception::kRecvBufSize - 1);
     text = text.substr(0, text.find('\0'));
-    Check(board.m_strMessage == UserCharset::Current().ToText(text), "the message is not the datagram's text");
+    Check(board.m_strMessage == UserCharset::Current().ToText(text),
+          "the message is not the datagram's text");
     Check(board.m_strMessage.GetLength() <= 255, "the message is longer than its box takes");
     CheckShownText(board.m_strMessage);
-    char sender[16];
-    const auto* octet = reinterpret_cast<const unsigned char*>(&g_sender.s_addr);
-    std::snprintf(sender, sizeof sender, "%u.%u.%u.%u", octet[0], octet[1], octet[2], octet[3]);
-    Check(board.m_strSender == CString::FromUtf8(sender), "the sender is not dotted decimal");
+    char dotted[16];
+    const auto* octet = reinterpret_cast<const unsigned char*>(&sender.s_addr);
+    std::snprintf(dotted, sizeof dotted, "%u.%u.%u.%u", octet[0], octet[1], octet[2], octet[3]);
+    Check(board.m_strSender == CString::FromUtf8(dotted), "the sender is not dotted decimal");
 
     const std::optional<reception::Reading> reading = reception::DecodeReading(text);
     const reception::Row chosen =
         reading ? reception::RowForCode(reading->code) : reception::Row::Three;
-    for (const reception::Row row :
-         {reception::Row::One, reception::Row::Two, reception::Row::Three}) {
-        const Row shown = RowOf(board, row);
+    for (const reception::Row row : reception::kRows) {
+        const reception::RowValues shown = reception::ValuesOf(board, row);
         if (!reading || row != chosen) {
-            Check(shown == RowOf(before, row), "a row the datagram did not choose changed");
+            Check(shown == reception::ValuesOf(before, row),
+                  "a row the datagram did not choose changed");
             continue;
         }
         Check(shown.place == reading->code, "the row shows another code");
-        Check(shown.time == UserCharset::Current().ToText(reading->time), "the row shows another time");
+        Check(shown.time == UserCharset::Current().ToText(reading->time),
+              "the row shows another time");
         CheckShownText(shown.time);
         CheckShownNumbers(shown);
     }
@@ -166,11 +142,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view datagram(reinterpret_cast<const char*>(data), size);
     // Any sender address; the first bytes are as good a choice as any.
-    std::uint32_t address = 0;
-    std::memcpy(&address, data, std::min(size, sizeof address));
-    g_sender.s_addr = address;
+    in_addr sender{};
+    std::memcpy(&sender.s_addr, data, std::min(size, sizeof sender.s_addr));
     for (const char* locale : kLocales) {
-        CheckTick(datagram, locale);
+        CheckTick(datagram, sender, locale);
     }
     // The same bytes taken as UTF-16, lone surrogate halves and all, as
     // shown text.

@@ -2,9 +2,18 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 
 #include "framework/base/cstring.h"
+
+namespace reception {
+
+// The board's three rows: code 1000's, code 2000's, and every other code's.
+enum class Row { One, Two, Three };
+inline constexpr std::array<Row, 3> kRows = {Row::One, Row::Two, Row::Three};
+
+}  // namespace reception
 
 // What the main window shows: the last message, its sender and one reading
 // per row. Rows keep their last reading until one for the same row comes.
@@ -23,6 +32,8 @@ struct ReadingBoard {
     CString m_strTime1;
     CString m_strTime2;
     CString m_strTime3;
+
+    friend bool operator==(const ReadingBoard&, const ReadingBoard&) = default;
 };
 
 // Beside the board: when the system received the datagram that last changed
@@ -32,5 +43,40 @@ struct ReadingBoard {
 struct ArrivalTimes {
     using Time = std::optional<std::chrono::system_clock::time_point>;
     Time message;
-    std::array<Time, 3> rows;  // rows 1 to 3
+    std::array<Time, 3> rows;  // by reception::Row
+
+    friend bool operator==(const ArrivalTimes&, const ArrivalTimes&) = default;
 };
+
+namespace reception {
+
+// One row's fields of a board, to write in place.
+struct RowFields {
+    int& place;
+    double& temp;
+    double& humid;
+    CString& time;
+};
+RowFields FieldsOf(ReadingBoard& board, Row row);
+
+// One row's values, to compare.
+struct RowValues {
+    int place = 0;
+    double temp = 0.0;
+    double humid = 0.0;
+    CString time;
+
+    friend bool operator==(const RowValues&, const RowValues&) = default;
+};
+RowValues ValuesOf(const ReadingBoard& board, Row row);
+
+// When the datagram behind a row arrived, or with no row, the datagram
+// behind the message and its sender.
+inline ArrivalTimes::Time& ArrivalOf(ArrivalTimes& arrivals, std::optional<Row> row) {
+    return row ? arrivals.rows[static_cast<std::size_t>(*row)] : arrivals.message;
+}
+inline const ArrivalTimes::Time& ArrivalOf(const ArrivalTimes& arrivals, std::optional<Row> row) {
+    return row ? arrivals.rows[static_cast<std::size_t>(*row)] : arrivals.message;
+}
+
+}  // namespace reception

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "board.h"
+
 // The reading datagram: "code,temperature,humidity,time", split at commas.
 namespace reception {
 
 inline constexpr int kRow1Code = 1000;
 inline constexpr int kRow2Code = 2000;
-
-enum class Row { One, Two, Three };
 
 // 1000 and 2000 have rows of their own; every other code shares the third.
 Row RowForCode(int code);

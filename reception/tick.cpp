@@ -15,25 +15,6 @@ namespace {
 
 static_assert(kRecvBufSize < kWorkCopySize, "the work copy holds any text of the buffer");
 
-struct RowFields {
-    int& place;
-    double& temp;
-    double& humid;
-    CString& time;
-};
-
-RowFields FieldsOf(ReadingBoard& board, Row row) {
-    switch (row) {
-        case Row::One:
-            return {board.m_nPlace1, board.m_dTemp1, board.m_dHumid1, board.m_strTime1};
-        case Row::Two:
-            return {board.m_nPlace2, board.m_dTemp2, board.m_dHumid2, board.m_strTime2};
-        case Row::Three:
-            break;
-    }
-    return {board.m_nPlace3, board.m_dTemp3, board.m_dHumid3, board.m_strTime3};
-}
-
 // The sender's dotted decimal text, formatted again only for another address:
 // a LAN has few senders, and formatting costs more than the rest of a tick.
 const CString& SenderText(in_addr address) {
@@ -44,11 +25,11 @@ const CString& SenderText(in_addr address) {
     return last->second;
 }
 
-}  // namespace
-
-bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
-                    std::span<char, kRecvBufSize> recvBuf, ArrivalTimes* arrivals,
-                    ReceiveOne receive) {
+// The tick with any receive: the socket's own is called directly, a handed
+// one through its wrapper.
+template <class Receive>
+bool Tick(ReadingBoard& board, winsock::SOCKET sock, std::span<char, kRecvBufSize> recvBuf,
+          ArrivalTimes* arrivals, const Receive& receive) {
     std::ranges::fill(recvBuf, '\0');
     sockaddr_in sender{};
     ArrivalTimes::Time arrival;
@@ -86,10 +67,32 @@ bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
         row.humid = reading->humidity;
         charset.ToText(reading->time, row.time);
         if (arrivals != nullptr) {
-            arrivals->rows[static_cast<std::size_t>(chosen)] = arrival;
+            ArrivalOf(*arrivals, chosen) = arrival;
         }
     }
     return true;
+}
+
+int ReceiveFromSocket(winsock::SOCKET s, std::span<char> buffer, sockaddr_in& from,
+                      std::optional<winsock::ArrivalTime>& arrival) {
+    return winsock::recvfrom(s, buffer, from, arrival);
+}
+
+}  // namespace
+
+ReceiveOne SocketReceive() {
+    return ReceiveFromSocket;
+}
+
+bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
+                    std::span<char, kRecvBufSize> recvBuf, ArrivalTimes* arrivals) {
+    return Tick(board, sock, recvBuf, arrivals, ReceiveFromSocket);
+}
+
+bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,
+                    std::span<char, kRecvBufSize> recvBuf, ArrivalTimes* arrivals,
+                    const ReceiveOne& receive) {
+    return Tick(board, sock, recvBuf, arrivals, receive);
 }
 
 }  // namespace reception

@@ -1,7 +1,9 @@
 #include "morvane_dlg.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "about_dlg.h"
 #include "framework/clock.h"
@@ -18,27 +20,36 @@ namespace {
 // The longest message the window reads back.
 constexpr int kMaxMessageChars = 255;
 
+using reception::Row;
+
+using ValuePart = CMorvaneDlg::ValuePart;
+
+// The message and its sender: no row.
+constexpr ValuePart kMessagePart;
+
 // A value the window shows: what it says to a screen reader besides the
-// value itself, and whose arrival it shares: the message's (row 0) or a
-// row's.
+// value itself, and whose arrival it shares.
 struct Value {
     int control;
     UINT description;
-    int row;
+    ValuePart part;
 };
 constexpr Value kValues[] = {
-    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE, 0}, {IDC_STATIC_SENDER, IDS_DESC_SENDER, 0},
-    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1, 1}, {IDC_STATIC_TEMP1, IDS_DESC_TEMP1, 1},
-    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1, 1}, {IDC_STATIC_TIME1, IDS_DESC_TIME1, 1},
-    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2, 2}, {IDC_STATIC_TEMP2, IDS_DESC_TEMP2, 2},
-    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2, 2}, {IDC_STATIC_TIME2, IDS_DESC_TIME2, 2},
-    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3, 3}, {IDC_STATIC_TEMP3, IDS_DESC_TEMP3, 3},
-    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3, 3}, {IDC_STATIC_TIME3, IDS_DESC_TIME3, 3},
+    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE, kMessagePart},
+    {IDC_STATIC_SENDER, IDS_DESC_SENDER, kMessagePart},
+    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1, Row::One},
+    {IDC_STATIC_TEMP1, IDS_DESC_TEMP1, Row::One},
+    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1, Row::One},
+    {IDC_STATIC_TIME1, IDS_DESC_TIME1, Row::One},
+    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2, Row::Two},
+    {IDC_STATIC_TEMP2, IDS_DESC_TEMP2, Row::Two},
+    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2, Row::Two},
+    {IDC_STATIC_TIME2, IDS_DESC_TIME2, Row::Two},
+    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3, Row::Three},
+    {IDC_STATIC_TEMP3, IDS_DESC_TEMP3, Row::Three},
+    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3, Row::Three},
+    {IDC_STATIC_TIME3, IDS_DESC_TIME3, Row::Three},
 };
-
-const ArrivalTimes::Time& ArrivalOf(const ArrivalTimes& arrivals, int row) {
-    return row == 0 ? arrivals.message : arrivals.rows[static_cast<std::size_t>(row - 1)];
-}
 
 }  // namespace
 
@@ -46,7 +57,7 @@ CMorvaneDlg::CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock, reception::Receive
     : CDialog(IDD_MORVANE_DIALOG, pParent),
       m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
       m_sock(sock),
-      m_receive(receive) {}
+      m_receive(std::move(receive)) {}
 
 void CMorvaneDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -84,7 +95,7 @@ bool CMorvaneDlg::OnInitDialog() {
 
     for (const Value& value : kValues) {
         SetControlToolTip(value.control,
-                          [this, value] { return ValueToolTip(value.control, value.row); });
+                          [this, value] { return ValueToolTip(value.control, value.part); });
     }
     DescribeValues();
     if (m_nEndpointError != 0) {
@@ -161,9 +172,9 @@ void CMorvaneDlg::OnTimer(UINT_PTR nIDEvent) {
     CDialog::OnTimer(nIDEvent);
 }
 
-CString CMorvaneDlg::ValueToolTip(int control, int row) const {
+CString CMorvaneDlg::ValueToolTip(int control, ValuePart part) const {
     std::u16string text;
-    if (const ArrivalTimes::Time& arrival = ArrivalOf(m_arrivals, row)) {
+    if (const ArrivalTimes::Time& arrival = reception::ArrivalOf(m_arrivals, part)) {
         text = ArrivalToolTip(*arrival, CurrentTime()).str();
     }
     if (!ControlTextFits(control)) {
@@ -180,7 +191,7 @@ CString CMorvaneDlg::ValueToolTip(int control, int row) const {
 void CMorvaneDlg::DescribeValues() {
     for (const Value& value : kValues) {
         CString description = LoadStringResource(value.description);
-        if (const ArrivalTimes::Time& arrival = ArrivalOf(m_arrivals, value.row)) {
+        if (const ArrivalTimes::Time& arrival = reception::ArrivalOf(m_arrivals, value.part)) {
             description = DescribeWithArrival(description, *arrival);
         }
         SetControlDescription(value.control, description);

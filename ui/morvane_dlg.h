@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "framework/base/winsock.h"
 #include "framework/dialog.h"
@@ -18,11 +19,15 @@ class CMorvaneDlg : public CDialog {
     // The socket is borrowed: the window reads from it and never closes it.
     // Tests may take the datagrams from an endpoint of their own.
     CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock,
-                reception::ReceiveOne receive = winsock::recvfrom);
+                reception::ReceiveOne receive = reception::SocketReceive());
 
     // Why the socket could not be opened: the system's error number, 0 when
     // it listens. Set before the window runs.
     void SetEndpointError(int error) { m_nEndpointError = error; }
+
+    // What a shown value belongs to, and shares its arrival with: the
+    // message (with its sender), or a row.
+    using ValuePart = std::optional<reception::Row>;
 
     // The poll timer: one receive tick per period.
     static constexpr UINT_PTR kPollTimerId = 12345;
@@ -46,9 +51,9 @@ class CMorvaneDlg : public CDialog {
     // The right-click menu at a point of the screen.
     void ShowContextMenu(CPoint screenPoint);
 
-    // When the value's reading arrived (the message's for row 0), and its
-    // whole text when its box cuts it off; empty when neither applies.
-    CString ValueToolTip(int control, int row) const;
+    // When the value's reading arrived, and its whole text when its box cuts
+    // it off; empty when neither applies.
+    CString ValueToolTip(int control, ValuePart part) const;
     // Each value's description, with when its reading arrived.
     void DescribeValues();
 

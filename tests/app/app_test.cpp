@@ -51,7 +51,7 @@ bool ReadingPortIsFree() {
 void TickUntilRowOneShows(QWidget& window, const std::string& code) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         Tick(window);
-        if (ControlText(window, kRows[0].place) == code) {
+        if (ControlText(window, IdsOf(Row::One).place) == code) {
             return;
         }
         QThread::msleep(10);

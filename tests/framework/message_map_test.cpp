@@ -4,10 +4,10 @@
 #include <QTest>
 #include <vector>
 
-#include "test_app.h"
 #include "test_resources.h"
 #include "tests/support/controls.h"
 #include "tests/support/run_modal.h"
+#include "tests/support/test_app.h"
 #include "tests/support/timers.h"
 
 namespace {

@@ -4,83 +4,44 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tests/support/arrival_stamps.h"
+#include "tests/support/board_printer.h"
 #include "tests/support/cstring_printer.h"
+#include "tests/support/loopback_bench.h"
 #include "tests/support/process_locale.h"
-#include "tests/support/scoped_endpoint.h"
 
 namespace reception {
 namespace {
 
 using namespace std::string_literals;
 
-bool SameBoard(const ReadingBoard& a, const ReadingBoard& b) {
-    return a.m_strMessage == b.m_strMessage && a.m_strSender == b.m_strSender &&
-           a.m_nPlace1 == b.m_nPlace1 && a.m_nPlace2 == b.m_nPlace2 && a.m_nPlace3 == b.m_nPlace3 &&
-           a.m_dTemp1 == b.m_dTemp1 && a.m_dTemp2 == b.m_dTemp2 && a.m_dTemp3 == b.m_dTemp3 &&
-           a.m_dHumid1 == b.m_dHumid1 && a.m_dHumid2 == b.m_dHumid2 && a.m_dHumid3 == b.m_dHumid3 &&
-           a.m_strTime1 == b.m_strTime1 && a.m_strTime2 == b.m_strTime2 &&
-           a.m_strTime3 == b.m_strTime3;
+void ExpectRow(const ReadingBoard& board, Row row, const RowValues& expected) {
+    EXPECT_EQ(ValuesOf(board, row), expected) << "row " << static_cast<int>(row) + 1;
 }
 
-struct RowValues {
-    int place;
-    double temp;
-    double humid;
-    std::string time;
-};
-
-RowValues RowOf(const ReadingBoard& board, int row) {
-    switch (row) {
-        case 1:
-            return {board.m_nPlace1, board.m_dTemp1, board.m_dHumid1, board.m_strTime1.ToUtf8()};
-        case 2:
-            return {board.m_nPlace2, board.m_dTemp2, board.m_dHumid2, board.m_strTime2.ToUtf8()};
-        default:
-            return {board.m_nPlace3, board.m_dTemp3, board.m_dHumid3, board.m_strTime3.ToUtf8()};
-    }
+void ExpectRowUntouched(const ReadingBoard& board, Row row) {
+    ExpectRow(board, row, {});
 }
 
-void ExpectRow(const ReadingBoard& board, int row, const RowValues& expected) {
-    const RowValues actual = RowOf(board, row);
-    EXPECT_EQ(actual.place, expected.place) << "row " << row;
-    EXPECT_EQ(actual.temp, expected.temp) << "row " << row;
-    EXPECT_EQ(actual.humid, expected.humid) << "row " << row;
-    EXPECT_EQ(actual.time, expected.time) << "row " << row;
-}
-
-void ExpectRowUntouched(const ReadingBoard& board, int row) {
-    ExpectRow(board, row, {0, 0.0, 0.0, ""});
-}
-
-// An endpoint on a port of the kernel's choosing, a sender on 127.0.0.1, and
-// the window's board and receive buffer.
+// The loopback bench, and the window's board and receive buffer.
 class ReceiveTick : public testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_NE(endpoint.Port(), 0);
-        ASSERT_TRUE(sender.IsOpen());
-    }
+    void Send(std::string_view payload) { loopback.Send(payload); }
 
-    void Send(std::string_view payload) {
-        ASSERT_TRUE(sender.SendTo(endpoint.Port(), payload));
-        ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
-    }
+    bool Tick() { return RunReceiveTick(board, loopback.Socket(), recvBuf); }
 
-    bool Tick() { return RunReceiveTick(board, endpoint.get(), recvBuf); }
-
-    ScopedEndpoint endpoint{0};
-    loopback::Sender sender;
+    LoopbackBench loopback;
     ReadingBoard board;
     std::array<char, kRecvBufSize> recvBuf{};
 };
 
 TEST_F(ReceiveTick, NothingWaitingLeavesTheBoardAsItWas) {
     EXPECT_FALSE(Tick());
-    EXPECT_TRUE(SameBoard(board, ReadingBoard{}));
+    EXPECT_EQ(board, ReadingBoard{});
 }
 
 TEST_F(ReceiveTick, ReadingFillsMessageSenderAndItsRowOnly) {
@@ -88,9 +49,9 @@ TEST_F(ReceiveTick, ReadingFillsMessageSenderAndItsRowOnly) {
     EXPECT_TRUE(Tick());
     EXPECT_EQ(board.m_strMessage, CString(u"1000,23.5,45,10:15"));
     EXPECT_EQ(board.m_strSender, CString(u"127.0.0.1"));
-    ExpectRow(board, 1, {1000, 23.5, 45, "10:15"});
-    ExpectRowUntouched(board, 2);
-    ExpectRowUntouched(board, 3);
+    ExpectRow(board, Row::One, {1000, 23.5, 45, u"10:15"});
+    ExpectRowUntouched(board, Row::Two);
+    ExpectRowUntouched(board, Row::Three);
 }
 
 TEST_F(ReceiveTick, SenderIsThatOfEachDatagram) {
@@ -99,10 +60,11 @@ TEST_F(ReceiveTick, SenderIsThatOfEachDatagram) {
     const struct {
         const loopback::Sender* from;
         const char16_t* address;
-    } steps[] = {{&sender, u"127.0.0.1"}, {&other, u"127.0.0.2"}, {&sender, u"127.0.0.1"}};
+    } steps[] = {{&loopback.Sender(), u"127.0.0.1"},
+                 {&other, u"127.0.0.2"},
+                 {&loopback.Sender(), u"127.0.0.1"}};
     for (const auto& step : steps) {
-        ASSERT_TRUE(step.from->SendTo(endpoint.Port(), "1000,1,2,3"));
-        ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
+        loopback.SendFrom(*step.from, "1000,1,2,3");
         ASSERT_TRUE(Tick());
         EXPECT_EQ(board.m_strSender, CString(step.address));
     }
@@ -111,32 +73,28 @@ TEST_F(ReceiveTick, SenderIsThatOfEachDatagram) {
 TEST_F(ReceiveTick, EachRowKeepsItsLastReading) {
     const struct {
         std::string_view text;
-        int row;
+        Row row;
         RowValues values;
     } steps[] = {
-        {"1000,1,2,a", 1, {1000, 1, 2, "a"}},
-        {"1000,3,4,b", 1, {1000, 3, 4, "b"}},
-        {"2000,,18.25,60.5,,09:00:00", 2, {2000, 18.25, 60.5, "09:00:00"}},
-        {"3000,-4.5,80", 3, {3000, -4.5, 80, ""}},
-        {"4000,5,6,d", 3, {4000, 5, 6, "d"}},
+        {"1000,1,2,a", Row::One, {1000, 1, 2, u"a"}},
+        {"1000,3,4,b", Row::One, {1000, 3, 4, u"b"}},
+        {"2000,,18.25,60.5,,09:00:00", Row::Two, {2000, 18.25, 60.5, u"09:00:00"}},
+        {"3000,-4.5,80", Row::Three, {3000, -4.5, 80, u""}},
+        {"4000,5,6,d", Row::Three, {4000, 5, 6, u"d"}},
     };
     ReadingBoard expected;
     for (const auto& step : steps) {
         Send(step.text);
         ASSERT_TRUE(Tick()) << step.text;
         // Only the chosen row moves; the other two stay as they were.
-        for (int row = 1; row <= 3; ++row) {
-            if (row == step.row) {
-                ExpectRow(board, row, step.values);
-            } else {
-                ExpectRow(board, row, RowOf(expected, row));
-            }
+        for (const Row row : kRows) {
+            ExpectRow(board, row, row == step.row ? step.values : ValuesOf(expected, row));
         }
         EXPECT_EQ(board.m_strMessage.ToUtf8(), step.text);
         expected = board;
     }
-    ExpectRow(board, 1, {1000, 3, 4, "b"});
-    ExpectRow(board, 3, {4000, 5, 6, "d"});
+    ExpectRow(board, Row::One, {1000, 3, 4, u"b"});
+    ExpectRow(board, Row::Three, {4000, 5, 6, u"d"});
 }
 
 TEST_F(ReceiveTick, QueuedDatagramsComeOutOnePerTickOldestFirst) {
@@ -160,28 +118,30 @@ TEST_F(ReceiveTick, EmptyAndOversizedDatagramsChangeNothing) {
          {""s, std::string(257, '7'), "1000,1,1," + std::string(300, 'x')}) {
         Send(payload);
         EXPECT_FALSE(Tick()) << payload.size() << " bytes";
-        EXPECT_TRUE(SameBoard(board, before)) << payload.size() << " bytes";
+        EXPECT_EQ(board, before) << payload.size() << " bytes";
     }
     // They were consumed: the next datagram is the one that comes out.
     Send("1000,1,2,after");
     EXPECT_TRUE(Tick());
     EXPECT_EQ(board.m_strMessage, CString(u"1000,1,2,after"));
-    ExpectRow(board, 1, {1000, 1, 2, "after"});
+    ExpectRow(board, Row::One, {1000, 1, 2, u"after"});
 }
 
 TEST_F(ReceiveTick, EachPartKeepsTheArrivalOfTheDatagramThatLastChangedIt) {
     using std::chrono::system_clock;
     struct Step {
         std::string payload;
-        int row;  // 1 to 3; 0 for the message only; -1 for a datagram that changes nothing
+        // The row it changes besides the message; none for the message only.
+        std::optional<Row> row;
+        bool changes = true;  // false for a datagram that changes nothing
         // When it was sent and when it had arrived; the stamp counts whole
         // microseconds.
         std::chrono::time_point<system_clock, std::chrono::microseconds> sent{};
         system_clock::time_point arrived{};
     };
     Step steps[] = {
-        {"1000,1,1,a", 1}, {"2000,2,2,b", 2}, {"hello", 0},
-        {"", -1},          {"3000,3,3,c", 3}, {"1000,4,4,d", 1},
+        {"1000,1,1,a", Row::One},  {"2000,2,2,b", Row::Two},   {"hello", std::nullopt},
+        {"", std::nullopt, false}, {"3000,3,3,c", Row::Three}, {"1000,4,4,d", Row::One},
     };
     KeepArrivalStampsOn();
     // All of them wait in the queue before the first tick.
@@ -199,19 +159,17 @@ TEST_F(ReceiveTick, EachPartKeepsTheArrivalOfTheDatagramThatLastChangedIt) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.payload);
-        EXPECT_EQ(RunReceiveTick(board, endpoint.get(), recvBuf, &arrivals), step.row >= 0);
-        if (step.row >= 0) {
+        EXPECT_EQ(RunReceiveTick(board, loopback.Socket(), recvBuf, &arrivals), step.changes);
+        if (step.changes) {
             expectArrivalOf(arrivals.message, step);
             expected.message = arrivals.message;
         }
-        if (step.row > 0) {
-            const auto index = static_cast<std::size_t>(step.row - 1);
-            expectArrivalOf(arrivals.rows[index], step);
-            expected.rows[index] = arrivals.rows[index];
+        if (step.row) {
+            expectArrivalOf(ArrivalOf(arrivals, *step.row), step);
+            ArrivalOf(expected, *step.row) = ArrivalOf(arrivals, *step.row);
         }
         // The parts this datagram did not change keep their times.
-        EXPECT_EQ(arrivals.message, expected.message);
-        EXPECT_EQ(arrivals.rows, expected.rows);
+        EXPECT_EQ(arrivals, expected);
     }
 }
 
@@ -224,7 +182,8 @@ TEST_F(ReceiveTick, FullBufferKeepsItsFirst255Bytes) {
     EXPECT_TRUE(Tick());
     EXPECT_EQ(board.m_strMessage.GetLength(), 255);
     EXPECT_EQ(board.m_strMessage.ToUtf8(), payload.substr(0, 255));
-    ExpectRow(board, 1, {1000, 1, 2, std::string(255 - head.size(), 't')});
+    ExpectRow(board, Row::One,
+              {1000, 1, 2, CString::FromUtf8(std::string(255 - head.size(), 't'))});
 
     // One byte shorter, nothing is lost.
     Send(payload.substr(0, 255));
@@ -236,8 +195,8 @@ TEST_F(ReceiveTick, ZeroByteEndsTheText) {
     Send("2000,1,2,t\0,3000,9,9"s);
     EXPECT_TRUE(Tick());
     EXPECT_EQ(board.m_strMessage, CString(u"2000,1,2,t"));
-    ExpectRow(board, 2, {2000, 1, 2, "t"});
-    ExpectRowUntouched(board, 3);
+    ExpectRow(board, Row::Two, {2000, 1, 2, u"t"});
+    ExpectRowUntouched(board, Row::Three);
 }
 
 TEST_F(ReceiveTick, TextWithoutAReadingShowsAsMessageOnly) {
@@ -247,14 +206,14 @@ TEST_F(ReceiveTick, TextWithoutAReadingShowsAsMessageOnly) {
         EXPECT_TRUE(Tick());
         EXPECT_EQ(board.m_strMessage.ToUtf8(), payload.substr(0, payload.find('\0')));
         EXPECT_EQ(board.m_strSender, CString(u"127.0.0.1"));
-        for (int row = 1; row <= 3; ++row) {
+        for (const Row row : kRows) {
             ExpectRowUntouched(board, row);
         }
     }
     // And reception goes on.
     Send("3000,1,2,3");
     EXPECT_TRUE(Tick());
-    ExpectRow(board, 3, {3000, 1, 2, "3"});
+    ExpectRow(board, Row::Three, {3000, 1, 2, u"3"});
 }
 
 TEST_F(ReceiveTick, LineEndKeptInMessageAndTime) {
@@ -279,7 +238,7 @@ TEST(ReceiveTickWithoutSocket, IsAnEmptyReceive) {
     std::array<char, kRecvBufSize> recvBuf{};
     recvBuf.fill('x');
     EXPECT_FALSE(RunReceiveTick(board, winsock::INVALID_SOCKET, recvBuf));
-    EXPECT_TRUE(SameBoard(board, ReadingBoard{}));
+    EXPECT_EQ(board, ReadingBoard{});
     // The buffer is cleared before every receive.
     EXPECT_EQ(recvBuf, (std::array<char, kRecvBufSize>{}));
 }

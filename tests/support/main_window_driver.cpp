@@ -23,26 +23,32 @@ std::string ControlText(const QWidget& window, int id) {
 
 Texts ShownTexts(const QWidget& window) {
     Texts texts;
-    for (const int id : {kMessage, kSender}) {
-        texts[id] = ControlText(window, id);
-    }
-    for (const RowIds& row : kRows) {
-        for (const int id : {row.place, row.temp, row.humid, row.time}) {
-            texts[id] = ControlText(window, id);
-        }
+    for (const Value& value : kValues) {
+        texts[value.id] = ControlText(window, value.id);
     }
     return texts;
 }
 
 Texts OpeningTexts() {
-    Texts texts{{kMessage, ""}, {kSender, ""}};
-    for (const RowIds& row : kRows) {
-        texts[row.place] = "0";
-        texts[row.temp] = "0";
-        texts[row.humid] = "0";
-        texts[row.time] = "";
+    Texts texts;
+    ExpectMessage(texts, "", "");
+    for (const Row row : reception::kRows) {
+        ExpectRow(texts, row, {"0", "0", "0", ""});
     }
     return texts;
+}
+
+void ExpectMessage(Texts& texts, const std::string& message, const std::string& sender) {
+    texts[kMessage] = message;
+    texts[kSender] = sender;
+}
+
+void ExpectRow(Texts& texts, Row row, const RowTexts& shown) {
+    const RowIds& ids = IdsOf(row);
+    texts[ids.place] = shown[0];
+    texts[ids.temp] = shown[1];
+    texts[ids.humid] = shown[2];
+    texts[ids.time] = shown[3];
 }
 
 bool IsMainWindow(const QWidget* window) {

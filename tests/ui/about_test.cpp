@@ -11,14 +11,10 @@
 #include <string_view>
 
 #include "tests/support/case_name.h"
-#include "tests/support/loopback.h"
-#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/modal_loop.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
 #include "tests/support/watchdog.h"
 #include "ui/about_dlg.h"
-#include "ui/morvane_dlg.h"
 
 namespace main_window {
 namespace {
@@ -92,17 +88,17 @@ class AboutOverMainWindow : public testing::Test {
             body(*about);
             Click(*about, IDOK);
         });
-        dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        bench.Dlg().SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
         EXPECT_TRUE(inAbout.Ran()) << "no About box";
         EXPECT_TRUE(main.isVisible());
     }
 
-    ScopedEndpoint endpoint{0};
-    CMorvaneDlg dlg{nullptr, endpoint.get()};
+    Bench bench;
 };
 
 TEST_F(AboutOverMainWindow, IsCentredOnItAndBlocksItsInputOnly) {
-    RunModal(dlg, [&](QDialog& main) {
+    CMorvaneDlg& dlg = bench.Dlg();
+    bench.Run([&](QDialog& main) {
         const Texts shown = ShownTexts(main);
         EXPECT_TRUE(dlg.IsWindowEnabled());
         WithAboutOpen(main, [&](QDialog& about) {
@@ -127,9 +123,7 @@ TEST_F(AboutOverMainWindow, IsCentredOnItAndBlocksItsInputOnly) {
 }
 
 TEST_F(AboutOverMainWindow, TicksKeepReachingTheMainWindow) {
-    loopback::Sender sender;
-    ASSERT_TRUE(sender.IsOpen());
-    RunModal(dlg, [&](QDialog& main) {
+    bench.Run([&](QDialog& main) {
         Click(main, IDC_BUTTON_START);
         QTimer* poll = PollTimer(main);
         ASSERT_NE(poll, nullptr);
@@ -137,9 +131,7 @@ TEST_F(AboutOverMainWindow, TicksKeepReachingTheMainWindow) {
         EXPECT_EQ(poll->timerType(), Qt::PreciseTimer);
         WithAboutOpen(main, [&](QDialog&) {
             for (const std::string_view reading : {"1000,23.5,45,10:15", "3000,-4.5,80,10:16"}) {
-                ASSERT_TRUE(sender.SendTo(endpoint.Port(), reading));
-                ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
-                Tick(main);
+                bench.SendAndTick(reading);
                 EXPECT_EQ(ControlText(main, kMessage), reading);
             }
             EXPECT_TRUE(poll->isActive());

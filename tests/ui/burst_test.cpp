@@ -23,11 +23,8 @@
 #include <vector>
 
 #include "tests/support/loopback.h"
-#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/process_locale.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
 
 // Bursts of what anyone on the network may send, through the real window with
 // its reception started: it shows exactly what each datagram should give,
@@ -65,25 +62,21 @@ std::vector<std::size_t> RoundSizes(std::span<const std::string> payloads) {
     return sizes;
 }
 
-// The window on an endpoint of a port of the kernel's choosing, a sender on
-// 127.0.0.1, and network text read as UTF-8.
+// The window on the bench, and network text read as UTF-8.
 class HostileBurst : public testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(locale.Applied());
-        ASSERT_NE(endpoint.Port(), 0);
-        ASSERT_TRUE(sender.IsOpen());
-    }
+    void SetUp() override { ASSERT_TRUE(locale.Applied()); }
 
     // A burst is worked off inside one modal run, which takes its time under
     // valgrind: longer than a watchdog's usual timeout.
     void RunWindow(const std::function<void(QDialog&)>& body) {
-        RunModal(dlg, body, std::chrono::minutes(2));
+        bench.Run(body, std::chrono::minutes(2));
     }
 
     void SendRound(std::span<const std::string> round) {
         for (const std::string& payload : round) {
-            ASSERT_TRUE(sender.SendTo(endpoint.Port(), payload)) << payload.size() << " bytes";
+            ASSERT_TRUE(bench.Loopback().Sender().SendTo(bench.Loopback().Port(), payload))
+                << payload.size() << " bytes";
         }
     }
 
@@ -92,14 +85,14 @@ class HostileBurst : public testing::Test {
     // deliver it but without the loop's timers, of which the running poll
     // timer could take a datagram of its own.
     void TickOne(QDialog& dialog) {
-        ASSERT_TRUE(loopback::WaitReadable(endpoint.get())) << "a datagram of the round is lost";
+        ASSERT_TRUE(loopback::WaitReadable(Socket())) << "a datagram of the round is lost";
         Tick(dialog);
         QCoreApplication::sendPostedEvents();
     }
 
     // After a round: nothing waits any more, and a tick changes nothing.
     void ExpectWorkedOff(QDialog& dialog) {
-        EXPECT_FALSE(loopback::WaitReadable(endpoint.get(), 0ms)) << "more datagrams than ticks";
+        EXPECT_FALSE(loopback::WaitReadable(Socket(), 0ms)) << "more datagrams than ticks";
         const Texts before = ShownTexts(dialog);
         Tick(dialog);
         EXPECT_EQ(ShownTexts(dialog), before) << "a tick with nothing waiting changed the window";
@@ -120,10 +113,10 @@ class HostileBurst : public testing::Test {
         }
     }
 
+    winsock::SOCKET Socket() const { return bench.Loopback().Socket(); }
+
     const ScopedUserLocale locale{"C.UTF-8"};
-    ScopedEndpoint endpoint{0};
-    loopback::Sender sender;
-    CMorvaneDlg dlg{nullptr, endpoint.get()};
+    Bench bench;
 };
 
 // A datagram and what the window shows after its tick.
@@ -132,10 +125,10 @@ struct Crafted {
     std::string payload;
     // The message field afterwards; none when the datagram changes nothing.
     std::optional<std::string> message;
-    // The row it writes (1 to 3; 0 for none), and that row's code,
-    // temperature, humidity and time.
-    int row = 0;
-    std::array<std::string, 4> shown = {};
+    // The row it writes, if any, and that row's code, temperature, humidity
+    // and time.
+    std::optional<Row> row = std::nullopt;
+    RowTexts shown = {};
 };
 
 Crafted Dropped(const char* name, std::string payload) {
@@ -144,7 +137,7 @@ Crafted Dropped(const char* name, std::string payload) {
 Crafted MessageOnly(const char* name, std::string payload, std::string message) {
     return {name, std::move(payload), std::move(message)};
 }
-Crafted Reading(const char* name, std::string payload, int row, std::array<std::string, 4> shown) {
+Crafted Reading(const char* name, std::string payload, Row row, RowTexts shown) {
     std::string message = payload;
     return {name, std::move(payload), std::move(message), row, std::move(shown)};
 }
@@ -165,20 +158,24 @@ std::vector<Crafted> CraftedDatagrams() {
         {"FillsTheBuffer",
          "3000,1,2," + std::string(247, 'z'),
          "3000,1,2," + std::string(246, 'z'),
-         3,
+         Row::Three,
          {"3000", "1", "2", std::string(246, 'z')}},
         Dropped("OneByteTooLong", "1000,9,9," + std::string(248, 'y')),
-        Reading("AfterTheTooLong", "1000,1,1,a", 1, {"1000", "1", "1", "a"}),
+        Reading("AfterTheTooLong", "1000,1,1,a", Row::One, {"1000", "1", "1", "a"}),
         Dropped("FourKiB", "2000,9,9," + std::string(4096 - 9, 'y')),
         Dropped("Largest", "1000,9,9," + std::string(65507 - 9, 'y')),
-        Reading("AfterTheLargest", "1000,2,2,b", 1, {"1000", "2", "2", "b"}),
+        Reading("AfterTheLargest", "1000,2,2,b", Row::One, {"1000", "2", "2", "b"}),
 
         // Zero bytes.
         MessageOnly("ZeroByteFirst",
                     "\0"s
                     "1000,9,9,x",
                     ""),
-        {"ZeroByteInTheTime", "2000,5,6,ab\0cd,ef"s, "2000,5,6,ab", 2, {"2000", "5", "6", "ab"}},
+        {"ZeroByteInTheTime",
+         "2000,5,6,ab\0cd,ef"s,
+         "2000,5,6,ab",
+         Row::Two,
+         {"2000", "5", "6", "ab"}},
         MessageOnly("ZeroByteCutsTheFields", "1000,5\0,6,7"s, "1000,5"),
         MessageOnly("ZeroBytesOnly", std::string(16, '\0'), ""),
 
@@ -186,36 +183,36 @@ std::vector<Crafted> CraftedDatagrams() {
         {"LoneContinuationBytes",
          "3001,1,2,\x80\xBF",
          "3001,1,2," + kFffd + kFffd,
-         3,
+         Row::Three,
          {"3001", "1", "2", kFffd + kFffd}},
         {"TruncatedAtTheEnd",
          "3002,1,2,ab\xE6\x99",
          "3002,1,2,ab" + kFffd,
-         3,
+         Row::Three,
          {"3002", "1", "2", "ab" + kFffd}},
         {"Overlong",
          "3003,1,2,\xC0\xAF",
          "3003,1,2," + kFffd + kFffd,
-         3,
+         Row::Three,
          {"3003", "1", "2", kFffd + kFffd}},
         {"Surrogate",
          "3004,1,2,\xED\xA0\x80",
          "3004,1,2," + kFffd + kFffd + kFffd,
-         3,
+         Row::Three,
          {"3004", "1", "2", kFffd + kFffd + kFffd}},
         {"BeyondUnicode",
          "3005,1,2,\xF4\x90\x80\x80",
          "3005,1,2," + kFffd + kFffd + kFffd + kFffd,
-         3,
+         Row::Three,
          {"3005", "1", "2", kFffd + kFffd + kFffd + kFffd}},
         {"InvalidBeforeTheCode",
          "\xFF"s
          "1000,1,2,3",
          kFffd + "1000,1,2,3",
-         3,
+         Row::Three,
          {"0", "1", "2", "3"}},
-        Reading("FullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90\xEF\xBC\x90,1,2,zen", 3,
-                {"0", "1", "2", "zen"}),
+        Reading("FullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90\xEF\xBC\x90,1,2,zen",
+                Row::Three, {"0", "1", "2", "zen"}),
 
         // Direction controls and right-to-left letters.
         {"MarksEmbeddingsIsolates",
@@ -223,30 +220,31 @@ std::vector<Crafted> CraftedDatagrams() {
          "a\xE2\x80\xAA"
          "b\xE2\x81\xA9",
          "1000,1,2," + kFffd + "a" + kFffd + "b" + kFffd,
-         1,
+         Row::One,
          {"1000", "1", "2", kFffd + "a" + kFffd + "b" + kFffd}},
         {"RightToLeftTime",
          "2000,3,4,\xD7\x90\xD7\x91 12:00",
          kLrm + "2000,3,4,\xD7\x90\xD7\x91 12:00",
-         2,
+         Row::Two,
          {"2000", "3", "4", kLrm + "\xD7\x90\xD7\x91 12:00"}},
 
         // Numbers outside every range.
-        Reading("CodeAboveTheRange", "99999999999999999999,1,2,big", 3,
+        Reading("CodeAboveTheRange", "99999999999999999999,1,2,big", Row::Three,
                 {"2147483647", "1", "2", "big"}),
-        Reading("CodeBelowTheRange", "-99999999999999999999,1,2,small", 3,
+        Reading("CodeBelowTheRange", "-99999999999999999999,1,2,small", Row::Three,
                 {"-2147483648", "1", "2", "small"}),
-        Reading("BeyondADouble", "2000,1e400,-1e400,t", 2, {"2000", "inf", "-inf", "t"}),
-        Reading("BelowTheSmallest", "2000,1e-400,-1e-400,tiny", 2, {"2000", "0", "-0", "tiny"}),
-        Reading("Subnormal", "3006,4.9e-324,-2.2250738585072014e-308,d", 3,
+        Reading("BeyondADouble", "2000,1e400,-1e400,t", Row::Two, {"2000", "inf", "-inf", "t"}),
+        Reading("BelowTheSmallest", "2000,1e-400,-1e-400,tiny", Row::Two,
+                {"2000", "0", "-0", "tiny"}),
+        Reading("Subnormal", "3006,4.9e-324,-2.2250738585072014e-308,d", Row::Three,
                 {"3006", "4.94065645841247e-324", "-2.2250738585072e-308", "d"}),
-        Reading("LargestDouble", "1000,1.7976931348623157e308,-1.7976931348623157e308,max", 1,
-                {"1000", "1.79769313486232e+308", "-1.79769313486232e+308", "max"}),
-        Reading("LongDigitRun", "1000," + std::string(200, '9') + ",0.5,long", 1,
+        Reading("LargestDouble", "1000,1.7976931348623157e308,-1.7976931348623157e308,max",
+                Row::One, {"1000", "1.79769313486232e+308", "-1.79769313486232e+308", "max"}),
+        Reading("LongDigitRun", "1000," + std::string(200, '9') + ",0.5,long", Row::One,
                 {"1000", "1e+200", "0.5", "long"}),
-        Reading("HexInfinityNan", "0x3E8,0x10,inf,nan", 3, {"0", "0", "0", "nan"}),
-        Reading("ExponentWithoutDigits", "2000,5e,1e+,x", 2, {"2000", "5", "1", "x"}),
-        Reading("NoHumidityOrTemperatureLimits", "1000,-273.16,12345.678,x", 1,
+        Reading("HexInfinityNan", "0x3E8,0x10,inf,nan", Row::Three, {"0", "0", "0", "nan"}),
+        Reading("ExponentWithoutDigits", "2000,5e,1e+,x", Row::Two, {"2000", "5", "1", "x"}),
+        Reading("NoHumidityOrTemperatureLimits", "1000,-273.16,12345.678,x", Row::One,
                 {"1000", "-273.16", "12345.678", "x"}),
 
         // Line ends, separators and control characters. The message field's
@@ -256,36 +254,41 @@ std::vector<Crafted> CraftedDatagrams() {
         {"CrLfAfterTheTime",
          "1000,1,2,10:15\r\n",
          "1000,1,2,10:15\n",
-         1,
+         Row::One,
          {"1000", "1", "2", "10:15\r\n"}},
         {"WhiteSpaceBeforeTheCode",
          "\t\n\v\f\r 2000,3,4,ws",
          "\t\n\v\f\n 2000,3,4,ws",
-         2,
+         Row::Two,
          {"2000", "3", "4", "ws"}},
-        {"LoneCarriageReturn", "1000,1,2,a\rb", "1000,1,2,a\nb", 1, {"1000", "1", "2", "a\rb"}},
+        {"LoneCarriageReturn",
+         "1000,1,2,a\rb",
+         "1000,1,2,a\nb",
+         Row::One,
+         {"1000", "1", "2", "a\rb"}},
         {"NoBreakSpace",
          "1000,1,2,a\xC2\xA0z",
          "1000,1,2,a z",
-         1,
+         Row::One,
          {"1000", "1", "2", "a\xC2\xA0z"}},
         {"LineAndParagraphSeparators",
          "1000,1,2,a\xE2\x80\xA8z\xE2\x80\xA9y",
          "1000,1,2,a\nz\ny",
-         1,
+         Row::One,
          {"1000", "1", "2", "a\xE2\x80\xA8z\xE2\x80\xA9y"}},
         {"TextFrameMarks",
          "1000,1,2,\xEF\xB7\x90z\xEF\xB7\x91",
          "1000,1,2,\nz\n",
-         1,
+         Row::One,
          {"1000", "1", "2", "\xEF\xB7\x90z\xEF\xB7\x91"}},
-        Reading("OtherControlCharacters", "3007,1,2,\x01\x07\x08\t\x1B[31mred\x7F", 3,
+        Reading("OtherControlCharacters", "3007,1,2,\x01\x07\x08\t\x1B[31mred\x7F", Row::Three,
                 {"3007", "1", "2", "\x01\x07\x08\t\x1B[31mred\x7F"}),
 
         // Text that looks like markup or a format.
-        Reading("Markup", "1000,1,2,<b>bold</b>&amp;<br>&x", 1,
+        Reading("Markup", "1000,1,2,<b>bold</b>&amp;<br>&x", Row::One,
                 {"1000", "1", "2", "<b>bold</b>&amp;<br>&x"}),
-        Reading("FormatDirectives", "%s%n%x,%d,%f,%n%s%p%%", 3, {"0", "0", "0", "%n%s%p%%"}),
+        Reading("FormatDirectives", "%s%n%x,%d,%f,%n%s%p%%", Row::Three,
+                {"0", "0", "0", "%n%s%p%%"}),
     };
 }
 
@@ -301,15 +304,10 @@ TEST_F(HostileBurst, CraftedDatagramsShowAsTabled) {
         BurstThrough(dialog, payloads, [&](std::size_t index) {
             const Crafted& datagram = crafted[index];
             if (datagram.message) {
-                expected[kMessage] = *datagram.message;
-                expected[kSender] = "127.0.0.1";
+                ExpectMessage(expected, *datagram.message);
             }
-            if (datagram.row != 0) {
-                const RowIds& ids = kRows[static_cast<std::size_t>(datagram.row - 1)];
-                expected[ids.place] = datagram.shown[0];
-                expected[ids.temp] = datagram.shown[1];
-                expected[ids.humid] = datagram.shown[2];
-                expected[ids.time] = datagram.shown[3];
+            if (datagram.row) {
+                ExpectRow(expected, *datagram.row, datagram.shown);
             }
             EXPECT_EQ(ShownTexts(dialog), expected) << "after " << datagram.name;
         });
@@ -383,7 +381,7 @@ std::vector<std::string> RandomDatagrams(std::mt19937& random, std::size_t count
 constexpr std::mt19937::result_type kSeed = 20260501;
 
 void ExpectNumbersInTheirForms(const QWidget& window) {
-    for (const RowIds& row : kRows) {
+    for (const RowIds& row : kRowIds) {
         const std::string place = ControlText(window, row.place);
         EXPECT_TRUE(IsIntegerForm(place)) << "code \"" << place << '"';
         for (const int id : {row.temp, row.humid}) {
@@ -400,13 +398,13 @@ TEST_F(HostileBurst, RandomBytesLeaveTheWindowUpAndTheReadingsAfterThemExact) {
     // its row then shows.
     struct Valid {
         std::string payload;
-        int row;
+        Row row;
         std::array<std::string, 3> shown;  // code, temperature, humidity
     };
     const Valid valid[] = {
-        {"1000,23.5,45,", 1, {"1000", "23.5", "45"}},
-        {"2000,-0.125,1e-05,", 2, {"2000", "-0.125", "1e-05"}},
-        {"-7,12345.678901234,99.9,", 3, {"-7", "12345.678901234", "99.9"}},
+        {"1000,23.5,45,", Row::One, {"1000", "23.5", "45"}},
+        {"2000,-0.125,1e-05,", Row::Two, {"2000", "-0.125", "1e-05"}},
+        {"-7,12345.678901234,99.9,", Row::Three, {"-7", "12345.678901234", "99.9"}},
     };
     std::mt19937 random(kSeed);
     RunWindow([&](QDialog& dialog) {
@@ -426,7 +424,7 @@ TEST_F(HostileBurst, RandomBytesLeaveTheWindowUpAndTheReadingsAfterThemExact) {
             EXPECT_EQ(ControlText(dialog, kMessage), sent.back());
             EXPECT_EQ(ControlText(dialog, kSender), "127.0.0.1");
             for (const Valid& reading : valid) {
-                const RowIds& ids = kRows[static_cast<std::size_t>(reading.row - 1)];
+                const RowIds& ids = IdsOf(reading.row);
                 EXPECT_EQ(ControlText(dialog, ids.place), reading.shown[0]);
                 EXPECT_EQ(ControlText(dialog, ids.temp), reading.shown[1]);
                 EXPECT_EQ(ControlText(dialog, ids.humid), reading.shown[2]);
@@ -529,7 +527,7 @@ TEST_F(HostileBurst, AClickIsHandledOnTheNextTurnWhileAFullRoundWaits) {
         QTimer* timer = PollTimer(dialog);
         ASSERT_NE(timer, nullptr);
         ASSERT_NO_FATAL_FAILURE(SendRound(round));
-        ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
+        ASSERT_TRUE(loopback::WaitReadable(Socket()));
         // Long enough that a restarted timer shows in its remaining time.
         QTest::qWait(300);
         const int remainingBefore = timer->remainingTime();
@@ -541,7 +539,7 @@ TEST_F(HostileBurst, AClickIsHandledOnTheNextTurnWhileAFullRoundWaits) {
 
         EXPECT_GT(timer->remainingTime(), remainingBefore) << "the click was not handled";
         EXPECT_EQ(ControlText(dialog, kMessage), round.front()) << "one datagram per tick";
-        EXPECT_TRUE(loopback::WaitReadable(endpoint.get(), 0ms)) << "the rest still waits";
+        EXPECT_TRUE(loopback::WaitReadable(Socket(), 0ms)) << "the rest still waits";
     });
 }
 

@@ -9,30 +9,25 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <map>
 
 #include "framework/icon_data.h"
 #include "framework/translations.h"
 #include "framework/win_app.h"
-#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/modal_loop.h"
 #include "tests/support/popups.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
 
 namespace main_window {
 namespace {
 
 class MainWindowChrome : public testing::Test {
   protected:
-    ScopedEndpoint endpoint{0};
-    CMorvaneDlg dlg{nullptr, endpoint.get()};
+    Bench bench;
 };
 
 TEST_F(MainWindowChrome, HasTheProgramsTitleAndIconInEverySize) {
-    InspectModal(dlg, [](QDialog& window) {
+    bench.Inspect([](QDialog& window) {
         EXPECT_EQ(window.windowTitle(), "Morvanetic");
         EXPECT_EQ(window.windowIcon().availableSizes(),
                   (QList<QSize>{{48, 48}, {32, 32}, {16, 16}}));
@@ -40,27 +35,14 @@ TEST_F(MainWindowChrome, HasTheProgramsTitleAndIconInEverySize) {
 }
 
 TEST_F(MainWindowChrome, ValuesTellScreenReadersWhatTheyAre) {
-    const std::map<int, QString> descriptions = {
-        {kMessage, "最後に受信したメッセージ"},
-        {kSender, "最後に受信したメッセージの送信元IPアドレス"},
-        {IDC_STATIC_PLACE1, "場所コード1000の行の場所コード"},
-        {IDC_STATIC_TEMP1, "場所コード1000の行の温度（℃）"},
-        {IDC_STATIC_HUMID1, "場所コード1000の行の湿度（％）"},
-        {IDC_STATIC_TIME1, "場所コード1000の行の時刻"},
-        {IDC_STATIC_PLACE2, "場所コード2000の行の場所コード"},
-        {IDC_STATIC_TEMP2, "場所コード2000の行の温度（℃）"},
-        {IDC_STATIC_HUMID2, "場所コード2000の行の湿度（％）"},
-        {IDC_STATIC_TIME2, "場所コード2000の行の時刻"},
-        {IDC_STATIC_PLACE3, "その他の場所コードの行の場所コード"},
-        {IDC_STATIC_TEMP3, "その他の場所コードの行の温度（℃）"},
-        {IDC_STATIC_HUMID3, "その他の場所コードの行の湿度（％）"},
-        {IDC_STATIC_TIME3, "その他の場所コードの行の時刻"},
-    };
-    InspectModal(dlg, [&](QDialog& window) {
-        for (const auto& [id, description] : descriptions) {
-            const QWidget* control = Control(window, id);
-            ASSERT_NE(control, nullptr) << id;
-            EXPECT_EQ(control->accessibleDescription(), description) << id;
+    bench.Inspect([&](QDialog& window) {
+        for (const Value& value : kValues) {
+            EXPECT_EQ(bench.ControlOf(value.id).accessibleDescription(),
+                      QString::fromUtf8(value.description))
+                << value.id;
+            EXPECT_EQ(bench.AccessibleText(value.id, QAccessible::Description),
+                      QString::fromUtf8(value.description))
+                << "not what a screen reader hears: " << value.id;
         }
         // The values themselves stay what the controls show.
         EXPECT_EQ(ShownTexts(window), OpeningTexts());
@@ -70,7 +52,7 @@ TEST_F(MainWindowChrome, ValuesTellScreenReadersWhatTheyAre) {
 // Minimised, the window is its icon on the dialog's background: 32 pixels
 // in the middle of the 411 by 353 client area, at (190, 161).
 TEST_F(MainWindowChrome, MinimisedItPaintsItsIconInTheMiddle) {
-    InspectModal(dlg, [](QDialog& window) {
+    bench.Inspect([](QDialog& window) {
         ASSERT_EQ(window.size(), QSize(411, 353));
         const auto render = [&window] {
             QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
@@ -96,7 +78,7 @@ TEST_F(MainWindowChrome, MinimisedItPaintsItsIconInTheMiddle) {
 TEST_F(MainWindowChrome, DraggedMinimisedItShowsItsIcon) {
     const HICON icon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(dlg.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(icon));
+    EXPECT_EQ(bench.Dlg().SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(icon));
 }
 
 // The user's language reaches the toolkit's own texts, and only those.
@@ -105,7 +87,7 @@ class TranslatedChrome : public MainWindowChrome {};
 TEST_F(TranslatedChrome, MessageFieldsMenuIsInJapanese) {
     const ToolkitTranslations japanese{QLocale(QLocale::Japanese, QLocale::Japan)};
     ASSERT_TRUE(japanese.Loaded()) << "Qt's Japanese translation is not installed";
-    RunModal(dlg, [](QDialog& window) {
+    bench.Run([](QDialog& window) {
         auto* message = Control<QPlainTextEdit>(window, kMessage);
         ASSERT_NE(message, nullptr);
         message->setFocus();
@@ -126,7 +108,7 @@ TEST_F(TranslatedChrome, WindowsStayLeftToRightInARightToLeftLanguage) {
     const ToolkitTranslations hebrew{QLocale(QLocale::Hebrew, QLocale::Israel)};
     ASSERT_TRUE(hebrew.Loaded()) << "Qt's Hebrew translation is not installed";
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
-    InspectModal(dlg, [](QDialog& window) {
+    bench.Inspect([](QDialog& window) {
         EXPECT_EQ(window.layoutDirection(), Qt::LeftToRight);
         EXPECT_FALSE(window.isRightToLeft());
     });
@@ -136,7 +118,7 @@ TEST_F(TranslatedChrome, DataExchangeMessagesStayAsTheyAre) {
     const ToolkitTranslations japanese{QLocale(QLocale::Japanese, QLocale::Japan)};
     ASSERT_TRUE(japanese.Loaded());
     const MessageBoxes boxes;
-    RunModal(dlg, [](QDialog& window) {
+    bench.Run([](QDialog& window) {
         auto* temperature = Control<QLabel>(window, IDC_STATIC_TEMP1);
         ASSERT_NE(temperature, nullptr);
         temperature->setText("abc");

@@ -10,11 +10,8 @@
 #include <string>
 
 #include "tests/support/case_name.h"
-#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/modal_loop.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
 
 namespace main_window {
 namespace {
@@ -52,9 +49,8 @@ void PrintTo(const CloseCase& tested, std::ostream* os) {
 class MainWindowClosing : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(MainWindowClosing, EndsWithItsResult) {
-    const ScopedEndpoint endpoint(0);
-    CMorvaneDlg dlg(nullptr, endpoint.get());
-    EXPECT_EQ(RunModal(dlg, GetParam().close), Ended(GetParam().result));
+    Bench bench;
+    EXPECT_EQ(bench.Run(GetParam().close), Ended(GetParam().result));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, MainWindowClosing, testing::ValuesIn(kCloseCases), CaseName());
@@ -93,11 +89,10 @@ class MainWindowSaveError : public testing::TestWithParam<BadText> {};
 
 TEST_P(MainWindowSaveError, OkShowsTheMessageAndKeepsTheWindowOpen) {
     const BadText& bad = GetParam();
-    const ScopedEndpoint endpoint(0);
-    CMorvaneDlg dlg(nullptr, endpoint.get());
+    Bench bench;
     QString shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    const ModalRun run = RunModal(dlg, [&](QDialog& dialog) {
+    const ModalRun run = bench.Run([&](QDialog& dialog) {
         SetControlText(dialog, bad.id, bad.text);
         const InModalLoop inBox([&](QWidget& modal) {
             auto* box = qobject_cast<QMessageBox*>(&modal);

@@ -12,9 +12,7 @@
 #include <ostream>
 
 #include "tests/support/case_name.h"
-#include "tests/support/main_window_driver.h"
-#include "tests/support/run_modal.h"
-#include "ui/morvane_dlg.h"
+#include "tests/support/main_window_bench.h"
 
 // The control with the focus shows it in colour only: the message field's
 // frame and a ring on the focused button, at least 3:1 against what they sit
@@ -69,6 +67,8 @@ class FocusLook : public testing::TestWithParam<PaletteCase> {
     }
     void TearDown() override { QApplication::setPalette(m_before); }
 
+    Bench bench;
+
   private:
     QPalette m_before = QApplication::palette();
 };
@@ -81,8 +81,7 @@ QImage Around(QWidget& window, const QWidget& control) {
 }
 
 TEST_P(FocusLook, MessageFieldsFrameTakesTheFocusColour) {
-    CMorvaneDlg dlg(nullptr, winsock::INVALID_SOCKET);
-    RunModal(dlg, [&](QDialog& window) {
+    bench.Run([&](QDialog& window) {
         auto* edit = Control<QPlainTextEdit>(window, kMessage);
         ASSERT_NE(edit, nullptr);
         const QRect box = edit->geometry();
@@ -130,18 +129,17 @@ TEST_P(FocusLook, MessageFieldsFrameTakesTheFocusColour) {
 }
 
 TEST_P(FocusLook, FocusedOkDiffersFromTheDefaultOkWithoutFocus) {
-    CMorvaneDlg dlg(nullptr, winsock::INVALID_SOCKET);
-    RunModal(dlg, [&](QDialog& window) {
+    bench.Run([&](QDialog& window) {
         QPushButton* ok = Button(window, IDOK);
         auto* edit = Control<QPlainTextEdit>(window, kMessage);
         ASSERT_NE(ok, nullptr);
         ASSERT_NE(edit, nullptr);
         ok->setFocus(Qt::TabFocusReason);
         const QRect box = ok->geometry();
-        const QImage focused = ok->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage focused = bench.Grab(IDOK).convertToFormat(QImage::Format_RGB32);
         edit->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(ok->isDefault()) << "OK stays the default button";
-        const QImage unfocused = ok->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage unfocused = bench.Grab(IDOK).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(ok->geometry(), box);
         ASSERT_EQ(focused.size(), unfocused.size());
         int changed = 0;

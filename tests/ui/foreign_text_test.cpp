@@ -5,12 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/loopback.h"
-#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/process_locale.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
 
 // Datagrams crafted to make the window show something other than what was
 // sent, each after its own tick, in a UTF-8 locale.
@@ -19,11 +15,7 @@ namespace {
 
 class ForeignText : public testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(locale.Applied());
-        ASSERT_NE(endpoint.Port(), 0);
-        ASSERT_TRUE(sender.IsOpen());
-    }
+    void SetUp() override { ASSERT_TRUE(locale.Applied()); }
 
     // One datagram, one tick, and what the window then shows in the
     // message box and in one control of the row it chose.
@@ -34,13 +26,11 @@ class ForeignText : public testing::Test {
         std::string shown;
     };
     void ShowEach(std::initializer_list<Step> steps) {
-        RunModal(dlg, [&](QDialog& dialog) {
-            Click(dialog, IDC_BUTTON_START);
+        bench.Run([&](QDialog& dialog) {
+            bench.Start();
             for (const Step& step : steps) {
                 SCOPED_TRACE(step.payload);
-                ASSERT_TRUE(sender.SendTo(endpoint.Port(), step.payload));
-                ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
-                Tick(dialog);
+                bench.SendAndTick(step.payload);
                 EXPECT_EQ(ControlText(dialog, kMessage), step.message);
                 EXPECT_EQ(ControlText(dialog, step.control), step.shown);
             }
@@ -48,9 +38,7 @@ class ForeignText : public testing::Test {
     }
 
     const ScopedUserLocale locale{"C.UTF-8"};
-    ScopedEndpoint endpoint{0};
-    loopback::Sender sender;
-    CMorvaneDlg dlg{nullptr, endpoint.get()};
+    Bench bench;
 };
 
 TEST_F(ForeignText, LeadingByteOrderMarksShowAsSent) {
@@ -58,9 +46,11 @@ TEST_F(ForeignText, LeadingByteOrderMarksShowAsSent) {
     const std::string fffe = "\xEF\xBF\xBE";  // U+FFFE
     ShowEach({
         // U+FFFE before the code makes it no number: row 3, code 0.
-        {fffe + "1000,23.5,45,10:15", fffe + "1000,23.5,45,10:15", kRows[2].place, "0"},
-        {"2000,1,2," + feff + "10:15", "2000,1,2," + feff + "10:15", kRows[1].time, feff + "10:15"},
-        {"1000,1,2," + fffe + "10:15", "1000,1,2," + fffe + "10:15", kRows[0].time, fffe + "10:15"},
+        {fffe + "1000,23.5,45,10:15", fffe + "1000,23.5,45,10:15", IdsOf(Row::Three).place, "0"},
+        {"2000,1,2," + feff + "10:15", "2000,1,2," + feff + "10:15", IdsOf(Row::Two).time,
+         feff + "10:15"},
+        {"1000,1,2," + fffe + "10:15", "1000,1,2," + fffe + "10:15", IdsOf(Row::One).time,
+         fffe + "10:15"},
     });
 }
 
@@ -70,12 +60,12 @@ TEST_F(ForeignText, DirectionControlsShowAsStandInsAndReorderNothing) {
     ShowEach({
         // Would show "ko,54,9.99,0001"; the override also makes the code no
         // number.
-        {rlo + "1000,99.9,45,ok", standIn + "1000,99.9,45,ok", kRows[2].place, "0"},
+        {rlo + "1000,99.9,45,ok", standIn + "1000,99.9,45,ok", IdsOf(Row::Three).place, "0"},
         // Would show "emit 10:15", a time that was never sent.
-        {"1000,1,2," + rlo + "51:01 time", "1000,1,2," + standIn + "51:01 time", kRows[0].time,
-         standIn + "51:01 time"},
-        {"2000,1,2,\xE2\x81\xA7x\xE2\x80\x8F", "2000,1,2," + standIn + "x" + standIn, kRows[1].time,
-         standIn + "x" + standIn},
+        {"1000,1,2," + rlo + "51:01 time", "1000,1,2," + standIn + "51:01 time",
+         IdsOf(Row::One).time, standIn + "51:01 time"},
+        {"2000,1,2,\xE2\x81\xA7x\xE2\x80\x8F", "2000,1,2," + standIn + "x" + standIn,
+         IdsOf(Row::Two).time, standIn + "x" + standIn},
     });
 }
 
@@ -83,17 +73,16 @@ TEST_F(ForeignText, DirectionControlsShowAsStandInsAndReorderNothing) {
 // reads it, and the OK button reads back what the window then shows.
 TEST_F(ForeignText, TemperaturesBeyondTheRangeShowAsInfinityAndReadBack) {
     for (const std::string_view payload : {"1000,1e400,5,t", "2000,-1e400,1e999,t"}) {
-        ASSERT_TRUE(sender.SendTo(endpoint.Port(), payload));
+        bench.Send(payload);
     }
-    const ModalRun run = RunModal(dlg, [&](QDialog& dialog) {
-        Click(dialog, IDC_BUTTON_START);
+    const ModalRun run = bench.Run([&](QDialog& dialog) {
+        bench.Start();
         for (int tick = 0; tick < 2; ++tick) {
-            ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
-            Tick(dialog);
+            bench.Tick();
         }
-        EXPECT_EQ(ControlText(dialog, kRows[0].temp), "inf");
-        EXPECT_EQ(ControlText(dialog, kRows[1].temp), "-inf");
-        EXPECT_EQ(ControlText(dialog, kRows[1].humid), "inf");
+        EXPECT_EQ(ControlText(dialog, IdsOf(Row::One).temp), "inf");
+        EXPECT_EQ(ControlText(dialog, IdsOf(Row::Two).temp), "-inf");
+        EXPECT_EQ(ControlText(dialog, IdsOf(Row::Two).humid), "inf");
         Click(dialog, IDOK);
     });
     EXPECT_FALSE(run.leftOpen) << "the window's own infinity did not read back";

@@ -6,12 +6,8 @@
 #include <string>
 
 #include "tests/support/case_name.h"
-#include "tests/support/loopback.h"
-#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/process_locale.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
 
 // The window under each user locale the program is tried in: network bytes
 // read in the locale's character set, numbers shown with a full stop, and
@@ -26,7 +22,7 @@ struct LocaleCase {
     std::array<std::string, 3> sent;
     // Each row's code, temperature, humidity and time afterwards, in UTF-8;
     // the message field shows the text of the last datagram.
-    std::array<std::array<std::string, 4>, 3> rows;
+    std::array<RowTexts, 3> rows;
     std::string message;
 };
 
@@ -77,27 +73,18 @@ TEST_P(UserLocale, ReadsItsCharacterSetShowsFullStopsAndReadsBackOnOk) {
     const LocaleCase& tested = GetParam();
     const ScopedUserLocale locale(tested.locale);
     ASSERT_TRUE(locale.Applied()) << tested.locale << " is not installed; `make test` generates it";
-    const ScopedEndpoint endpoint(0);
-    const loopback::Sender sender;
-    ASSERT_NE(endpoint.Port(), 0);
-    CMorvaneDlg dlg(nullptr, endpoint.get());
+    Bench bench;
 
     Texts expected = OpeningTexts();
-    expected[kMessage] = tested.message;
-    expected[kSender] = "127.0.0.1";
-    for (std::size_t row = 0; row < kRows.size(); ++row) {
-        expected[kRows[row].place] = tested.rows[row][0];
-        expected[kRows[row].temp] = tested.rows[row][1];
-        expected[kRows[row].humid] = tested.rows[row][2];
-        expected[kRows[row].time] = tested.rows[row][3];
+    ExpectMessage(expected, tested.message);
+    for (const Row row : reception::kRows) {
+        ExpectRow(expected, row, tested.rows[static_cast<std::size_t>(row)]);
     }
 
-    const ModalRun run = RunModal(dlg, [&](QDialog& dialog) {
-        Click(dialog, IDC_BUTTON_START);
+    const ModalRun run = bench.Run([&](QDialog& dialog) {
+        bench.Start();
         for (const std::string& payload : tested.sent) {
-            ASSERT_TRUE(sender.SendTo(endpoint.Port(), payload));
-            ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
-            Tick(dialog);
+            bench.SendAndTick(payload);
         }
         EXPECT_EQ(ShownTexts(dialog), expected);
         Click(dialog, IDOK);
@@ -105,7 +92,7 @@ TEST_P(UserLocale, ReadsItsCharacterSetShowsFullStopsAndReadsBackOnOk) {
     EXPECT_EQ(run, Ended(IDOK)) << "what the window showed did not read back";
 
     // Opened again, the window shows what OK read back into it.
-    InspectModal(dlg, [&](QDialog& dialog) {
+    bench.Inspect([&](QDialog& dialog) {
         EXPECT_EQ(ShownTexts(dialog), expected) << "OK read back something else";
     });
 }

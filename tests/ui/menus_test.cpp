@@ -12,12 +12,9 @@
 #include <string>
 
 #include "tests/support/case_name.h"
-#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/modal_loop.h"
 #include "tests/support/popups.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
 
 namespace main_window {
 namespace {
@@ -84,8 +81,7 @@ void ExpectNothingOpens() {
 
 class MainWindowMenus : public testing::Test {
   protected:
-    ScopedEndpoint endpoint{0};
-    CMorvaneDlg dlg{nullptr, endpoint.get()};
+    Bench bench;
 };
 
 // The right-click popup is opened from where the pointer is.
@@ -103,7 +99,7 @@ const ClickPlace kSurfacePlaces[] = {
 class RightClickPopup : public MainWindowMenus, public testing::WithParamInterface<ClickPlace> {};
 
 TEST_P(RightClickPopup, OffersAboutAtThePointerAndOpensItAfterClosing) {
-    RunModal(dlg, [&](QDialog& dialog) {
+    bench.Run([&](QDialog& dialog) {
         const QPoint at = GetParam().at(dialog);
         bool chosen = false;
         const InModalLoop inPopup([&](QWidget& popup) {
@@ -129,7 +125,7 @@ TEST_P(RightClickPopup, OffersAboutAtThePointerAndOpensItAfterClosing) {
 INSTANTIATE_TEST_SUITE_P(Places, RightClickPopup, testing::ValuesIn(kSurfacePlaces), CaseName());
 
 TEST_F(MainWindowMenus, DismissedPopupDoesNothing) {
-    RunModal(dlg, [&](QDialog& dialog) {
+    bench.Run([&](QDialog& dialog) {
         const Texts before = ShownTexts(dialog);
         const InModalLoop inPopup([](QWidget& popup) { QTest::keyClick(&popup, Qt::Key_Escape); });
         RightClick(dialog, QPoint(4, 4));
@@ -141,7 +137,7 @@ TEST_F(MainWindowMenus, DismissedPopupDoesNothing) {
 }
 
 TEST_F(MainWindowMenus, ButtonsAndTheMessageFieldKeepTheirRightClicks) {
-    RunModal(dlg, [&](QDialog& dialog) {
+    bench.Run([&](QDialog& dialog) {
         for (const int id : {IDOK, IDC_BUTTON_START}) {
             SCOPED_TRACE(id);
             RightClick(dialog, CentreOf(dialog, id));
@@ -185,7 +181,7 @@ const MenuRequest kMenuRequests[] = {
 class KeyboardPopup : public MainWindowMenus, public testing::WithParamInterface<MenuRequest> {};
 
 TEST_P(KeyboardPopup, OpensTheSamePopupAtTheFocusedButton) {
-    RunModal(dlg, [&](QDialog& dialog) {
+    bench.Run([&](QDialog& dialog) {
         QWidget* start = Button(dialog, IDC_BUTTON_START);
         ASSERT_NE(start, nullptr);
         start->setFocus();
@@ -205,7 +201,7 @@ TEST_P(KeyboardPopup, OpensTheSamePopupAtTheFocusedButton) {
 }
 
 TEST_P(KeyboardPopup, OpensTheMessageFieldsOwnMenuThere) {
-    RunModal(dlg, [&](QDialog& dialog) {
+    bench.Run([&](QDialog& dialog) {
         auto* message = Control<QPlainTextEdit>(dialog, kMessage);
         ASSERT_NE(message, nullptr);
         message->setFocus();
@@ -236,7 +232,7 @@ const MenuKey kWindowMenuKeys[] = {{"AltSpace", Qt::Key_Space}, {"AltHyphen", Qt
 class WindowMenu : public MainWindowMenus, public testing::WithParamInterface<MenuKey> {};
 
 TEST_P(WindowMenu, EndsWithTheAboutEntryThatOpensTheAboutBox) {
-    RunModal(dlg, [&](QDialog& dialog) {
+    bench.Run([&](QDialog& dialog) {
         const InModalLoop inMenu([&](QWidget& popup) {
             QMenu* menu = AsMenu(popup);
             ASSERT_NE(menu, nullptr);
@@ -253,7 +249,7 @@ TEST_P(WindowMenu, EndsWithTheAboutEntryThatOpensTheAboutBox) {
 }
 
 TEST_P(WindowMenu, CloseEndsTheWindowAsTheCloseBoxDoes) {
-    const ModalRun run = RunModal(dlg, [&](QDialog& dialog) {
+    const ModalRun run = bench.Run([&](QDialog& dialog) {
         const InModalLoop inMenu([](QWidget& popup) {
             if (QMenu* menu = AsMenu(popup)) {
                 ChooseItem(*menu, "&Close");

@@ -9,34 +9,16 @@
 #include <chrono>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-#include "framework/clock.h"
 #include "tests/support/arrival_stamps.h"
-#include "tests/support/loopback.h"
-#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/port_notice.h"
 #include "tests/support/process_locale.h"
+#include "tests/support/qt_locale.h"
 #include "tests/support/qt_printers.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "tests/support/tool_tips.h"
-#include "ui/morvane_dlg.h"
 
 using std::chrono::system_clock;
-
-namespace {
-
-system_clock::time_point g_now;
-
-}  // namespace
-
-// This executable's clock, which the tests set; linked in place of the
-// layer's own.
-system_clock::time_point CurrentTime() {
-    return g_now;
-}
 
 namespace main_window {
 namespace {
@@ -46,58 +28,43 @@ using testing::AnyOfArray;
 
 const QString kReceiving = "受信中: 2秒ごとに1件";
 
-// Each value with what it tells a screen reader before its first reading.
-struct ValueCase {
-    int id;
-    QString description;
-};
-const ValueCase kMessageValues[] = {
-    {kMessage, "最後に受信したメッセージ"},
-    {kSender, "最後に受信したメッセージの送信元IPアドレス"},
-};
-const ValueCase kRowValues[3][4] = {
-    {{IDC_STATIC_PLACE1, "場所コード1000の行の場所コード"},
-     {IDC_STATIC_TEMP1, "場所コード1000の行の温度（℃）"},
-     {IDC_STATIC_HUMID1, "場所コード1000の行の湿度（％）"},
-     {IDC_STATIC_TIME1, "場所コード1000の行の時刻"}},
-    {{IDC_STATIC_PLACE2, "場所コード2000の行の場所コード"},
-     {IDC_STATIC_TEMP2, "場所コード2000の行の温度（℃）"},
-     {IDC_STATIC_HUMID2, "場所コード2000の行の湿度（％）"},
-     {IDC_STATIC_TIME2, "場所コード2000の行の時刻"}},
-    {{IDC_STATIC_PLACE3, "その他の場所コードの行の場所コード"},
-     {IDC_STATIC_TEMP3, "その他の場所コードの行の温度（℃）"},
-     {IDC_STATIC_HUMID3, "その他の場所コードの行の湿度（％）"},
-     {IDC_STATIC_TIME3, "その他の場所コードの行の時刻"}},
-};
-
-std::vector<ValueCase> AllValues() {
-    std::vector<ValueCase> values(std::begin(kMessageValues), std::end(kMessageValues));
-    for (const auto& row : kRowValues) {
-        values.insert(values.end(), std::begin(row), std::end(row));
+// The values a reading writes: the message's (and its sender's), or one row's.
+std::vector<Value> ValuesOfPart(std::optional<Row> part) {
+    std::vector<Value> values;
+    for (const Value& value : kValues) {
+        if (value.row == part) {
+            values.push_back(value);
+        }
     }
     return values;
 }
 
-QWidget& ControlOf(QWidget& window, int id) {
-    QWidget* control = Control(window, id);
-    EXPECT_NE(control, nullptr) << "no control " << id;
-    return control != nullptr ? *control : window;
+QString DescriptionOf(const Value& value) {
+    return QString::fromUtf8(value.description);
+}
+
+// A local time in Japanese form, as the window shows it.
+QString JapaneseTime(system_clock::time_point time) {
+    return QDateTime::fromSecsSinceEpoch(
+               std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count())
+        .toString(u"yyyy/MM/dd H:mm:ss");
 }
 
 // When a datagram arrived, as far as the test can tell: between sending it
-// and seeing it wait.
+// and seeing it wait; or, for a scripted one, exactly.
 struct Arrival {
     system_clock::time_point earliest;
     system_clock::time_point latest;
 
-    // The local times in Japanese form that it may show as: one per second
-    // it may fall in.
+    Arrival(system_clock::time_point exactly) : earliest(exactly), latest(exactly) {}
+    Arrival(const LoopbackBench::Arrival& seen) : earliest(seen.earliest), latest(seen.latest) {}
+
+    // The local times it may show as: one per second it may fall in.
     QStringList Times() const {
         QStringList times;
         for (auto second = std::chrono::floor<std::chrono::seconds>(earliest); second <= latest;
              second += 1s) {
-            times.append(QDateTime::fromSecsSinceEpoch(second.time_since_epoch().count())
-                             .toString(u"yyyy/MM/dd H:mm:ss"));
+            times.append(JapaneseTime(second));
         }
         return times;
     }
@@ -110,139 +77,122 @@ struct Arrival {
         return tips;
     }
     // A value's description with it.
-    QStringList Descriptions(const QString& description) const {
+    QStringList Descriptions(const Value& value) const {
         QStringList descriptions;
         for (const QString& time : Times()) {
-            descriptions.append(description + "。受信: " + time);
+            descriptions.append(DescriptionOf(value) + "。受信: " + time);
         }
         return descriptions;
     }
 };
 
-// The window on an endpoint of a port of the kernel's choosing, a sender on
-// 127.0.0.1, and dates in Japanese form.
+// The window on the bench, with dates in Japanese form.
 class WindowNotices : public testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_NE(endpoint.Port(), 0);
-        ASSERT_TRUE(sender.IsOpen());
-        KeepArrivalStampsOn();
-        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    }
-    void TearDown() override { QLocale::setDefault(m_locale); }
-
-    Arrival Send(std::string_view payload) {
-        Arrival arrival{system_clock::now(), {}};
-        EXPECT_TRUE(sender.SendTo(endpoint.Port(), payload));
-        EXPECT_TRUE(loopback::WaitReadable(endpoint.get()));
-        arrival.latest = system_clock::now();
-        return arrival;
+    // A datagram as the script hands it to the window, arrived at that time.
+    void Deliver(std::string payload, system_clock::time_point arrived) {
+        bench.Script().Deliver({.bytes = std::move(payload), .arrival = arrived});
     }
 
-    ScopedEndpoint endpoint{0};
-    loopback::Sender sender;
-    CMorvaneDlg dlg{nullptr, endpoint.get()};
-
-  private:
-    QLocale m_locale;
+    const ScopedQtLocale dates{QLocale(QLocale::Japanese, QLocale::Japan)};
+    Bench bench;
 };
 
+// A time well in the past, on a whole second.
+const system_clock::time_point kMorning =
+    system_clock::from_time_t(QDateTime(QDate(2026, 12, 22), QTime(10, 15, 2)).toSecsSinceEpoch());
+
 TEST_F(WindowNotices, NothingToTellBeforeTheFirstReading) {
-    g_now = system_clock::now();
-    RunModal(dlg, [](QDialog& window) {
-        const auto expectNothing = [&window](const char* when) {
-            for (const ValueCase& value : AllValues()) {
-                QWidget& control = ControlOf(window, value.id);
-                EXPECT_EQ(ShownToolTip(control), "") << value.id << " " << when;
-                EXPECT_EQ(control.accessibleDescription(), value.description) << when;
+    bench.Run([&](QDialog&) {
+        const auto expectNothing = [&](const char* when) {
+            for (const Value& value : kValues) {
+                EXPECT_EQ(bench.ToolTipOf(value.id), "") << value.id << " " << when;
+                EXPECT_EQ(bench.ControlOf(value.id).accessibleDescription(), DescriptionOf(value))
+                    << when;
             }
         };
         expectNothing("at the start");
         // The port is open: its label says nothing beyond its text.
-        QWidget& port = ControlOf(window, IDC_STATIC_PORT);
-        EXPECT_EQ(ShownToolTip(port), "");
-        EXPECT_EQ(port.accessibleDescription(), "");
-        QWidget& start = ControlOf(window, IDC_BUTTON_START);
-        EXPECT_EQ(ShownToolTip(start), "") << "before it is pressed";
-        Click(window, IDC_BUTTON_START);
-        Tick(window);
+        EXPECT_EQ(bench.ToolTipOf(IDC_STATIC_PORT), "");
+        EXPECT_EQ(bench.ControlOf(IDC_STATIC_PORT).accessibleDescription(), "");
+        EXPECT_EQ(bench.ToolTipOf(IDC_BUTTON_START), "") << "before it is pressed";
+        bench.Start();
+        bench.Tick();
         expectNothing("after a tick with nothing waiting");
     });
 }
 
+// The system's own stamp, through the socket.
 TEST_F(WindowNotices, ReadingSaysWhenItArrivedAndHowLongAgo) {
-    const Arrival arrival = Send("1000,23.5,45,10:15");
+    KeepArrivalStampsOn();
+    const Arrival arrival = bench.Send("1000,23.5,45,10:15");
     // The message, its sender and the first row come from this datagram.
-    std::vector<ValueCase> told(std::begin(kMessageValues), std::end(kMessageValues));
-    told.insert(told.end(), std::begin(kRowValues[0]), std::end(kRowValues[0]));
-    RunModal(dlg, [&](QDialog& window) {
-        Click(window, IDC_BUTTON_START);
-        Tick(window);
+    std::vector<Value> told = ValuesOfPart(std::nullopt);
+    for (const Value& value : ValuesOfPart(Row::One)) {
+        told.push_back(value);
+    }
+    bench.Run([&](QDialog&) {
+        bench.Start();
+        bench.Tick();
         // The age is worked out as the tooltip opens.
         const struct {
             system_clock::duration later;
             QString age;
         } ages[] = {{3min + 30s, "3分前"}, {2h + 3min, "2時間前"}, {12s + 500ms, "12秒前"}};
         for (const auto& age : ages) {
-            g_now = arrival.earliest + age.later;
-            for (const ValueCase& value : told) {
-                EXPECT_THAT(ShownToolTip(ControlOf(window, value.id)),
-                            AnyOfArray(arrival.ToolTips(age.age)))
+            Bench::SetNow(arrival.earliest + age.later);
+            for (const Value& value : told) {
+                EXPECT_THAT(bench.ToolTipOf(value.id), AnyOfArray(arrival.ToolTips(age.age)))
                     << value.id;
             }
         }
-        for (const ValueCase& value : told) {
-            EXPECT_THAT(ControlOf(window, value.id).accessibleDescription(),
-                        AnyOfArray(arrival.Descriptions(value.description)));
+        for (const Value& value : told) {
+            EXPECT_THAT(bench.ControlOf(value.id).accessibleDescription(),
+                        AnyOfArray(arrival.Descriptions(value)));
         }
         // The other rows have had no reading.
-        for (const std::size_t row : {1U, 2U}) {
-            for (const ValueCase& value : kRowValues[row]) {
-                EXPECT_EQ(ShownToolTip(ControlOf(window, value.id)), "") << value.id;
-                EXPECT_EQ(ControlOf(window, value.id).accessibleDescription(), value.description);
+        for (const Row row : {Row::Two, Row::Three}) {
+            for (const Value& value : ValuesOfPart(row)) {
+                EXPECT_EQ(bench.ToolTipOf(value.id), "") << value.id;
+                EXPECT_EQ(bench.ControlOf(value.id).accessibleDescription(), DescriptionOf(value));
             }
         }
     });
 }
 
-// Ticks come long after the datagrams that waited for them.
+// Ticks come long after the datagrams that waited for them in the socket.
 TEST_F(WindowNotices, DatagramsThatWaitedInTheQueueKeepTheirArrivalTimes) {
-    const Arrival first = Send("1000,1,1,first");
-    const Arrival second = Send("2000,2,2,second");
-    g_now = first.earliest + 10min + 10s;
-    RunModal(dlg, [&](QDialog& window) {
-        Click(window, IDC_BUTTON_START);
-        Tick(window);
-        g_now += 2s;
-        Tick(window);
-        EXPECT_THAT(ShownToolTip(ControlOf(window, IDC_STATIC_TIME1)),
-                    AnyOfArray(first.ToolTips("10分前")));
-        EXPECT_THAT(ShownToolTip(ControlOf(window, IDC_STATIC_TIME2)),
-                    AnyOfArray(second.ToolTips("10分前")));
+    KeepArrivalStampsOn();
+    const Arrival first = bench.Send("1000,1,1,first");
+    const Arrival second = bench.Send("2000,2,2,second");
+    Bench::SetNow(first.earliest + 10min + 10s);
+    bench.Run([&](QDialog&) {
+        bench.Start();
+        bench.Tick();
+        Bench::SetNow(first.earliest + 10min + 12s);
+        bench.Tick();
+        EXPECT_THAT(bench.ToolTipOf(IDC_STATIC_TIME1), AnyOfArray(first.ToolTips("10分前")));
+        EXPECT_THAT(bench.ToolTipOf(IDC_STATIC_TIME2), AnyOfArray(second.ToolTips("10分前")));
     });
 }
 
 TEST_F(WindowNotices, RowKeepsItsTimeWhenAnotherRowChanges) {
-    const Arrival first = Send("1000,1,1,a");
-    // The next datagram arrives in a later second, so the two times differ.
-    std::this_thread::sleep_until(std::chrono::floor<std::chrono::seconds>(first.latest) + 1s +
-                                  10ms);
-    const Arrival second = Send("2000,2,2,b");
-    g_now = second.earliest + 3min + 20s;
-    RunModal(dlg, [&](QDialog& window) {
-        Click(window, IDC_BUTTON_START);
-        Tick(window);
-        Tick(window);
-        for (const ValueCase& value : kRowValues[0]) {
-            EXPECT_THAT(ShownToolTip(ControlOf(window, value.id)),
-                        AnyOfArray(first.ToolTips("3分前")))
-                << value.id;
-            EXPECT_THAT(ControlOf(window, value.id).accessibleDescription(),
-                        AnyOfArray(first.Descriptions(value.description)));
+    const Arrival first = kMorning;
+    const Arrival second = kMorning + 1s;
+    Deliver("1000,1,1,a", first.earliest);
+    Deliver("2000,2,2,b", second.earliest);
+    Bench::SetNow(second.earliest + 3min + 20s);
+    bench.Run([&](QDialog&) {
+        bench.Start();
+        bench.Tick();
+        bench.Tick();
+        for (const Value& value : ValuesOfPart(Row::One)) {
+            EXPECT_EQ(bench.ToolTipOf(value.id), first.ToolTips("3分前").front()) << value.id;
+            EXPECT_EQ(bench.ControlOf(value.id).accessibleDescription(),
+                      first.Descriptions(value).front());
         }
         for (const int id : {kMessage, IDC_STATIC_TEMP2}) {
-            EXPECT_THAT(ShownToolTip(ControlOf(window, id)), AnyOfArray(second.ToolTips("3分前")))
-                << id;
+            EXPECT_EQ(bench.ToolTipOf(id), second.ToolTips("3分前").front()) << id;
         }
     });
 }
@@ -250,9 +200,9 @@ TEST_F(WindowNotices, RowKeepsItsTimeWhenAnotherRowChanges) {
 // Markup in a value shows as the characters it is made of.
 TEST_F(WindowNotices, ValuesCutOffByTheirBoxesShowWholeAndLiterallyInTheirTooltips) {
     const std::string time = "<b>10:15:02</b> &amp; " + std::string(150, 't');
-    const std::string payload = "1000,123456789.123456789,45," + time;
-    const Arrival arrival = Send(payload);
-    g_now = arrival.earliest + 3min + 30s;
+    Deliver("1000,123456789.123456789,45," + time, kMorning);
+    Bench::SetNow(kMorning + 3min + 30s);
+    const QString arrival = "受信: " + JapaneseTime(kMorning) + "（3分前）";
     // A line too long for a screen shows in pieces (the layer's tests say
     // where it breaks): here, only that every character shows.
     const QString t150(150, u't');
@@ -267,28 +217,38 @@ TEST_F(WindowNotices, ValuesCutOffByTheirBoxesShowWholeAndLiterallyInTheirToolti
         {IDC_STATIC_HUMID1, ""},
         {IDC_STATIC_TIME1, "<b>10:15:02</b> &amp; " + t150},
     };
-    RunModal(dlg, [&](QDialog& window) {
-        Click(window, IDC_BUTTON_START);
-        Tick(window);
+    bench.Run([&](QDialog&) {
+        bench.Start();
+        bench.Tick();
         for (const auto& c : cases) {
-            QStringList expected = arrival.ToolTips("3分前");
-            for (QString& tip : expected) {
-                tip += c.whole;
-            }
-            EXPECT_THAT(ShownToolTip(ControlOf(window, c.id)).remove(u'\n'), AnyOfArray(expected))
-                << c.id;
+            EXPECT_EQ(bench.ToolTipOf(c.id).remove(u'\n'), arrival + c.whole) << c.id;
         }
     });
 }
 
+// However long a text, its tooltip opens on the screen and within it.
+TEST_F(WindowNotices, ToolTipOfALongMessageFitsTheScreen) {
+    Deliver(std::string(255, 'w'), kMorning);
+    bench.Run([&](QDialog&) {
+        bench.Start();
+        bench.Tick();
+        const Bench::ToolTip tip = bench.OpenToolTip(kMessage);
+        ASSERT_FALSE(tip.text.isEmpty());
+        EXPECT_FALSE(tip.size.isEmpty());
+        EXPECT_LE(tip.size.width(), tip.screen.width());
+        EXPECT_LE(tip.size.height(), tip.screen.height());
+        bench.Leave();
+    });
+}
+
 TEST_F(WindowNotices, StartButtonSaysThatReceptionRuns) {
-    RunModal(dlg, [](QDialog& window) {
+    bench.Run([&](QDialog& window) {
         QPushButton* start = Button(window, IDC_BUTTON_START);
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->accessibleDescription(), "");
         for (int press = 1; press <= 2; ++press) {
-            Click(window, IDC_BUTTON_START);
-            EXPECT_EQ(ShownToolTip(*start), kReceiving) << "press " << press;
+            bench.Start();
+            EXPECT_EQ(bench.ToolTipOf(IDC_BUTTON_START), kReceiving) << "press " << press;
             EXPECT_EQ(start->accessibleDescription(), kReceiving) << "press " << press;
             // Its look and its behaviour stay.
             EXPECT_EQ(start->text(), "受信開始");
@@ -296,39 +256,30 @@ TEST_F(WindowNotices, StartButtonSaysThatReceptionRuns) {
             ASSERT_NE(PollTimer(window), nullptr);
             EXPECT_TRUE(PollTimer(window)->isActive());
         }
-        EXPECT_EQ(ShownToolTip(ControlOf(window, IDC_STATIC_PORT)), "");
+        EXPECT_EQ(bench.ToolTipOf(IDC_STATIC_PORT), "");
     });
 }
 
 TEST(WindowOnATakenPort, PortLabelAndStartButtonSayWhyNoReadingComes) {
-    const ScopedEndpoint holder(0);
-    ASSERT_NE(holder.Port(), 0);
-    const ScopedEndpoint endpoint(holder.Port());
-    ASSERT_EQ(endpoint.Error(), EADDRINUSE);
-    CMorvaneDlg dlg(nullptr, endpoint.get());
-    dlg.SetEndpointError(endpoint.Error());
-    const loopback::Sender sender;
-    ASSERT_TRUE(sender.IsOpen());
-    RunModal(dlg, [&](QDialog& window) {
-        QWidget& port = ControlOf(window, IDC_STATIC_PORT);
-        EXPECT_EQ(ShownToolTip(port), kPortInUseShown);
-        EXPECT_EQ(port.accessibleDescription(), kPortInUse);
-        QWidget& start = ControlOf(window, IDC_BUTTON_START);
-        EXPECT_EQ(ShownToolTip(start), "") << "before it is pressed";
-        Click(window, IDC_BUTTON_START);
-        EXPECT_EQ(ShownToolTip(start), kPortInUseShown);
-        EXPECT_EQ(start.accessibleDescription(), kPortInUse);
+    Bench bench(Bench::kTakenPort);
+    ASSERT_EQ(bench.EndpointError(), EADDRINUSE);
+    bench.Run([&](QDialog& window) {
+        EXPECT_EQ(bench.ToolTipOf(IDC_STATIC_PORT), kPortInUseShown);
+        EXPECT_EQ(bench.ControlOf(IDC_STATIC_PORT).accessibleDescription(), kPortInUse);
+        EXPECT_EQ(bench.ToolTipOf(IDC_BUTTON_START), "") << "before it is pressed";
+        bench.Start();
+        EXPECT_EQ(bench.ToolTipOf(IDC_BUTTON_START), kPortInUseShown);
+        EXPECT_EQ(bench.ControlOf(IDC_BUTTON_START).accessibleDescription(), kPortInUse);
 
         // The window polls on, and shows nothing: the datagram is the holder's.
-        ASSERT_TRUE(sender.SendTo(holder.Port(), "1000,23.5,45,10:15"));
-        ASSERT_TRUE(loopback::WaitReadable(holder.get()));
+        bench.Send("1000,23.5,45,10:15");
         ASSERT_NE(PollTimer(window), nullptr);
         EXPECT_TRUE(PollTimer(window)->isActive());
         for (int tick = 0; tick < 3; ++tick) {
-            Tick(window);
+            bench.Tick();
         }
         EXPECT_EQ(ShownTexts(window), OpeningTexts());
-        EXPECT_EQ(ShownToolTip(ControlOf(window, kMessage)), "");
+        EXPECT_EQ(bench.ToolTipOf(kMessage), "");
     });
 }
 
@@ -348,16 +299,14 @@ TEST(WindowOnAFailedSocket, PortLabelGivesTheSystemsReason) {
          "このウィンドウには受信データが表示されません。"},
     };
     for (const auto& c : cases) {
-        CMorvaneDlg dlg(nullptr, winsock::INVALID_SOCKET);
-        dlg.SetEndpointError(c.error);
-        RunModal(dlg, [&](QDialog& window) {
-            QWidget& port = ControlOf(window, IDC_STATIC_PORT);
+        Bench bench(winsock::INVALID_SOCKET, c.error);
+        bench.Run([&](QDialog&) {
             // The tooltip breaks its line after the full stop.
-            EXPECT_EQ(ShownToolTip(port), QString(c.told).replace("。こ", "。\nこ"));
-            EXPECT_EQ(port.accessibleDescription(), c.told);
-            Click(window, IDC_BUTTON_START);
-            EXPECT_EQ(ShownToolTip(ControlOf(window, IDC_BUTTON_START)),
-                      QString(c.told).replace("。こ", "。\nこ"));
+            const QString shown = QString(c.told).replace("。こ", "。\nこ");
+            EXPECT_EQ(bench.ToolTipOf(IDC_STATIC_PORT), shown);
+            EXPECT_EQ(bench.ControlOf(IDC_STATIC_PORT).accessibleDescription(), c.told);
+            bench.Start();
+            EXPECT_EQ(bench.ToolTipOf(IDC_BUTTON_START), shown);
         });
     }
 }

@@ -2,37 +2,33 @@
 
 #include <QDialog>
 
-#include "tests/support/main_window_driver.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
+#include "tests/support/main_window_bench.h"
 
 namespace main_window {
 namespace {
 
-TEST(MainWindowOpening, ShowsZerosAndNoTexts) {
-    const ScopedEndpoint endpoint(0);
-    CMorvaneDlg dlg(nullptr, endpoint.get());
-    RunModal(dlg, [](QDialog& dialog) {
+class MainWindowOpening : public testing::Test {
+  protected:
+    Bench bench;
+};
+
+TEST_F(MainWindowOpening, ShowsZerosAndNoTexts) {
+    bench.Run([](QDialog& dialog) {
         // The sender label's template text is replaced as well.
         EXPECT_EQ(ShownTexts(dialog), OpeningTexts());
         EXPECT_EQ(PollTimer(dialog), nullptr) << "reception starts only with the button";
     });
 }
 
-TEST(MainWindowOpening, FocusIsOnOk) {
-    const ScopedEndpoint endpoint(0);
-    CMorvaneDlg dlg(nullptr, endpoint.get());
-    RunModal(dlg, [](QDialog& dialog) {
+TEST_F(MainWindowOpening, FocusIsOnOk) {
+    bench.Run([](QDialog& dialog) {
         ASSERT_NE(Button(dialog, IDOK), nullptr);
         EXPECT_EQ(dialog.focusWidget(), Button(dialog, IDOK));
     });
 }
 
-TEST(MainWindowOpening, HasAFixedSize) {
-    const ScopedEndpoint endpoint(0);
-    CMorvaneDlg dlg(nullptr, endpoint.get());
-    RunModal(dlg, [](QDialog& dialog) {
+TEST_F(MainWindowOpening, HasAFixedSize) {
+    bench.Run([](QDialog& dialog) {
         const QSize opened = dialog.size();
         EXPECT_FALSE(opened.isEmpty());
         EXPECT_EQ(dialog.minimumSize(), opened);

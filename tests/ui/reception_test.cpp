@@ -2,40 +2,24 @@
 
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "tests/support/loopback.h"
-#include "tests/support/main_window_driver.h"
-#include "tests/support/run_modal.h"
-#include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
+#include "tests/support/main_window_bench.h"
 
 namespace main_window {
 namespace {
 
-// The window on an endpoint of a port of the kernel's choosing, and a sender
-// on 127.0.0.1.
 class MainWindowReception : public testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_NE(endpoint.Port(), 0);
-        ASSERT_TRUE(sender.IsOpen());
-    }
-
-    void Send(std::string_view payload) {
-        ASSERT_TRUE(sender.SendTo(endpoint.Port(), payload));
-        ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
-    }
-
-    ScopedEndpoint endpoint{0};
-    loopback::Sender sender;
-    CMorvaneDlg dlg{nullptr, endpoint.get()};
+    Bench bench;
 };
 
 TEST_F(MainWindowReception, StartButtonStartsOnePollTimer) {
-    RunModal(dlg, [](QDialog& dialog) {
+    bench.Run([](QDialog& dialog) {
         ASSERT_EQ(PollTimer(dialog), nullptr);
         // Pressing again must not add a second timer: one tick per period.
         for (int press = 1; press <= 2; ++press) {
@@ -52,33 +36,27 @@ TEST_F(MainWindowReception, StartButtonStartsOnePollTimer) {
 TEST_F(MainWindowReception, EachTickShowsItsReadingInItsRowOnly) {
     struct Step {
         std::string payload;
-        int row;                                // 1 to 3; 0 for a datagram that changes nothing
-        std::array<std::string, 4> shown = {};  // code, temperature, humidity, time
+        std::optional<Row> row;  // none for a datagram that changes nothing
+        RowTexts shown = {};
     };
     const Step steps[] = {
-        {"1000,23.5,45,10:15", 1, {"1000", "23.5", "45", "10:15"}},
-        {"2000,23.456789,1e-5,10:16", 2, {"2000", "23.456789", "1e-05", "10:16"}},
-        {"-1000,0.0,100.0,10:17", 3, {"-1000", "0", "100", "10:17"}},
-        {"1000,-3.25,0,10:18", 1, {"1000", "-3.25", "0", "10:18"}},
-        {"4000,12,34", 3, {"4000", "12", "34", ""}},
+        {"1000,23.5,45,10:15", Row::One, {"1000", "23.5", "45", "10:15"}},
+        {"2000,23.456789,1e-5,10:16", Row::Two, {"2000", "23.456789", "1e-05", "10:16"}},
+        {"-1000,0.0,100.0,10:17", Row::Three, {"-1000", "0", "100", "10:17"}},
+        {"1000,-3.25,0,10:18", Row::One, {"1000", "-3.25", "0", "10:18"}},
+        {"4000,12,34", Row::Three, {"4000", "12", "34", ""}},
         // Oversized and empty datagrams are dropped without a trace.
-        {std::string(300, '9'), 0},
-        {"", 0},
+        {std::string(300, '9'), std::nullopt},
+        {"", std::nullopt},
     };
-    RunModal(dlg, [&](QDialog& dialog) {
+    bench.Run([&](QDialog& dialog) {
         Click(dialog, IDC_BUTTON_START);
         Texts expected = OpeningTexts();
         for (const Step& step : steps) {
-            Send(step.payload);
-            Tick(dialog);
-            if (step.row != 0) {
-                expected[kMessage] = step.payload;
-                expected[kSender] = "127.0.0.1";
-                const RowIds& ids = kRows[static_cast<std::size_t>(step.row - 1)];
-                expected[ids.place] = step.shown[0];
-                expected[ids.temp] = step.shown[1];
-                expected[ids.humid] = step.shown[2];
-                expected[ids.time] = step.shown[3];
+            bench.SendAndTick(step.payload);
+            if (step.row) {
+                ExpectMessage(expected, step.payload);
+                ExpectRow(expected, *step.row, step.shown);
             }
             EXPECT_EQ(ShownTexts(dialog), expected) << "after " << step.payload.substr(0, 40);
         }
@@ -88,9 +66,9 @@ TEST_F(MainWindowReception, EachTickShowsItsReadingInItsRowOnly) {
 TEST_F(MainWindowReception, DatagramsSentBeforeTheStartComeOutOnePerTickOldestFirst) {
     const std::string_view sent[] = {"1000,1,1,first", "2000,2,2,second", "3000,3,3,third"};
     for (const std::string_view payload : sent) {
-        Send(payload);
+        bench.Send(payload);
     }
-    RunModal(dlg, [&](QDialog& dialog) {
+    bench.Run([&](QDialog& dialog) {
         EXPECT_EQ(ShownTexts(dialog), OpeningTexts()) << "nothing is taken before the start";
         Click(dialog, IDC_BUTTON_START);
         for (const std::string_view payload : sent) {
@@ -100,9 +78,9 @@ TEST_F(MainWindowReception, DatagramsSentBeforeTheStartComeOutOnePerTickOldestFi
         const Texts last = ShownTexts(dialog);
         Tick(dialog);
         EXPECT_EQ(ShownTexts(dialog), last) << "a tick with nothing waiting changes nothing";
-        EXPECT_EQ(ControlText(dialog, kRows[0].time), "first");
-        EXPECT_EQ(ControlText(dialog, kRows[1].time), "second");
-        EXPECT_EQ(ControlText(dialog, kRows[2].time), "third");
+        EXPECT_EQ(ControlText(dialog, IdsOf(Row::One).time), "first");
+        EXPECT_EQ(ControlText(dialog, IdsOf(Row::Two).time), "second");
+        EXPECT_EQ(ControlText(dialog, IdsOf(Row::Three).time), "third");
     });
 }
 
@@ -110,15 +88,13 @@ TEST_F(MainWindowReception, DatagramsSentBeforeTheStartComeOutOnePerTickOldestFi
 // the message field is not written again, so what the user selected in it
 // to copy stays selected.
 TEST_F(MainWindowReception, ARepeatedReadingLeavesTheMessageFieldAlone) {
-    RunModal(dlg, [&](QDialog& dialog) {
+    bench.Run([&](QDialog& dialog) {
         Click(dialog, IDC_BUTTON_START);
-        Send("1000,23.5,45,10:15\r\n");
-        Tick(dialog);
+        bench.SendAndTick("1000,23.5,45,10:15\r\n");
         auto* message = dialog.findChild<QPlainTextEdit*>(Name(kMessage));
         ASSERT_NE(message, nullptr);
         message->selectAll();
-        Send("1000,23.5,45,10:15\r\n");
-        Tick(dialog);
+        bench.SendAndTick("1000,23.5,45,10:15\r\n");
         EXPECT_TRUE(message->textCursor().hasSelection()) << "the field was written again";
     });
 }
@@ -132,9 +108,9 @@ TEST_F(MainWindowReception, WhatTheWindowShowsReadsBackOnOk) {
         "1000,1,2," + std::string(256 - 9, 't'),
     };
     for (const std::string& payload : sent) {
-        Send(payload);
+        bench.Send(payload);
     }
-    const ModalRun run = RunModal(dlg, [&](QDialog& dialog) {
+    const ModalRun run = bench.Run([&](QDialog& dialog) {
         Click(dialog, IDC_BUTTON_START);
         for (std::size_t tick = 0; tick < std::size(sent); ++tick) {
             Tick(dialog);
@@ -143,6 +119,20 @@ TEST_F(MainWindowReception, WhatTheWindowShowsReadsBackOnOk) {
         Click(dialog, IDOK);
     });
     EXPECT_EQ(run, Ended(IDOK)) << "a value the window wrote did not read back";
+}
+
+// Copy in the message field gives the text as it came.
+TEST_F(MainWindowReception, CopiedMessageIsTheDatagramsText) {
+    bench.Run([&](QDialog& dialog) {
+        bench.Start();
+        bench.SendAndTick("1000,23.5,45,10:15");
+        auto* message = Control<QPlainTextEdit>(dialog, kMessage);
+        ASSERT_NE(message, nullptr);
+        message->setFocus();
+        QTest::keyClick(message, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(message, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(ClipboardText(), "1000,23.5,45,10:15");
+    });
 }
 
 }  // namespace

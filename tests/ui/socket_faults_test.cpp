@@ -20,10 +20,8 @@
 
 #include "tests/support/case_name.h"
 #include "tests/support/loopback.h"
-#include "tests/support/main_window_driver.h"
-#include "tests/support/run_modal.h"
+#include "tests/support/main_window_bench.h"
 #include "tests/support/scoped_endpoint.h"
-#include "ui/morvane_dlg.h"
 
 // Sockets that never deliver and receives that fail: the window stays up,
 // shows nothing new and goes on polling.
@@ -135,18 +133,17 @@ class FaultySocketWindow : public testing::TestWithParam<FaultCase> {};
 TEST_P(FaultySocketWindow, StaysUpShowsNothingAndGoesOnPolling) {
     FaultySocket faulty;
     ASSERT_NO_FATAL_FAILURE(GetParam().make(faulty));
-    const loopback::Sender sender;
-    CMorvaneDlg dlg(nullptr, faulty.sock);
-    RunModal(dlg, [&](QDialog& dialog) {
-        Click(dialog, IDC_BUTTON_START);
+    Bench bench(faulty.sock);
+    bench.Run([&](QDialog& dialog) {
+        bench.Start();
         if (faulty.port != 0) {
-            ASSERT_TRUE(sender.SendTo(faulty.port, kReading));
+            ASSERT_TRUE(bench.Loopback().Sender().SendTo(faulty.port, kReading));
         }
         if (faulty.receiver >= 0) {
             ASSERT_TRUE(loopback::WaitReadable(faulty.receiver)) << "the reading went nowhere";
         }
         for (int tick = 0; tick < kTicks; ++tick) {
-            Tick(dialog);
+            bench.Tick();
             ExpectUpShowingNothingAndPolling(dialog);
         }
     });
@@ -154,30 +151,7 @@ TEST_P(FaultySocketWindow, StaysUpShowsNothingAndGoesOnPolling) {
 
 INSTANTIATE_TEST_SUITE_P(Sockets, FaultySocketWindow, testing::ValuesIn(kFaultCases), CaseName());
 
-// What the injected receive does on each call, oldest first: fail with a
-// result and an error, having written into the buffer and the sender all the
-// same, as a failed call may. Once the script is done, the real receive.
-struct Failure {
-    int result;
-    int error;
-};
-std::vector<Failure> g_script;
-
-int ScriptedReceive(winsock::SOCKET s, std::span<char> buffer, sockaddr_in& from,
-                    std::optional<winsock::ArrivalTime>& arrival) {
-    if (g_script.empty()) {
-        return winsock::recvfrom(s, buffer, from, arrival);
-    }
-    const Failure failure = g_script.front();
-    g_script.erase(g_script.begin());
-    constexpr std::string_view kJunk = "2000,99.5,99,junk";
-    std::copy_n(kJunk.begin(), std::min(kJunk.size(), buffer.size()), buffer.begin());
-    from.sin_family = AF_INET;
-    from.sin_addr.s_addr = htonl(0x0A000063);  // 10.0.0.99
-    arrival = std::chrono::system_clock::now();
-    errno = failure.error;
-    return failure.result;
-}
+using Failure = ReceiveScript::Failure;
 
 TEST(FailingReceives, ShowNothingAndTheNextReadingShowsAsSent) {
     // Every error that a receive on a UDP socket can end in here (EWOULDBLOCK
@@ -188,29 +162,28 @@ TEST(FailingReceives, ShowNothingAndTheNextReadingShowsAsSent) {
         {-1, ECONNREFUSED}, {-1, EHOSTUNREACH}, {-1, ENETUNREACH}, {-1, ENOMEM},
         {-1, EFAULT},       {-1, EINVAL},       {-1, EMSGSIZE},    {0, 0},
     };
-    const ScopedEndpoint endpoint(0);
-    const loopback::Sender sender;
-    ASSERT_NE(endpoint.Port(), 0);
-    ASSERT_TRUE(sender.SendTo(endpoint.Port(), kReading));
-    ASSERT_TRUE(loopback::WaitReadable(endpoint.get()));
-    g_script = failures;
-    CMorvaneDlg dlg(nullptr, endpoint.get(), ScriptedReceive);
-    RunModal(dlg, [&](QDialog& dialog) {
-        Click(dialog, IDC_BUTTON_START);
+    Bench bench;
+    // Written into the buffer by each failure, and never to be shown.
+    bench.Send(kReading);
+    for (const Failure& failure : failures) {
+        bench.Script().Fail(failure);
+    }
+    bench.Run([&](QDialog& dialog) {
+        bench.Start();
         for (const Failure& failure : failures) {
             SCOPED_TRACE(testing::Message()
                          << "result " << failure.result << ", errno " << failure.error);
-            Tick(dialog);
+            bench.Tick();
             ExpectUpShowingNothingAndPolling(dialog);
         }
-        ASSERT_TRUE(g_script.empty());
-        Tick(dialog);
+        ASSERT_TRUE(bench.Script().Done());
+        bench.Tick();
         EXPECT_EQ(ControlText(dialog, kMessage), kReading);
         EXPECT_EQ(ControlText(dialog, kSender), "127.0.0.1");
-        EXPECT_EQ(ControlText(dialog, kRows[0].temp), "23.5");
-        EXPECT_EQ(ControlText(dialog, kRows[1].place), "0") << "the junk of a failure showed";
+        EXPECT_EQ(ControlText(dialog, IdsOf(Row::One).temp), "23.5");
+        EXPECT_EQ(ControlText(dialog, IdsOf(Row::Two).place), "0")
+            << "the junk of a failure showed";
     });
-    g_script.clear();
 }
 
 }  // namespace

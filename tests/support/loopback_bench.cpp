@@ -1,0 +1,21 @@
+#include "loopback_bench.h"
+
+#include <gtest/gtest.h>
+
+LoopbackBench::LoopbackBench() {
+    EXPECT_NE(Port(), 0) << "no endpoint: " << m_endpoint.Error();
+    EXPECT_TRUE(m_sender.IsOpen()) << "no sender";
+}
+
+LoopbackBench::Arrival LoopbackBench::SendFrom(const loopback::Sender& from,
+                                               std::string_view payload) const {
+    Arrival arrival{std::chrono::system_clock::now(), {}};
+    EXPECT_TRUE(from.SendTo(Port(), payload)) << payload.size() << " bytes not sent";
+    EXPECT_TRUE(loopback::WaitReadable(Socket())) << "the datagram did not arrive";
+    arrival.latest = std::chrono::system_clock::now();
+    return arrival;
+}
+
+void LoopbackBench::Post(std::string_view payload) const {
+    EXPECT_TRUE(m_sender.SendTo(Port(), payload)) << payload.size() << " bytes not sent";
+}
