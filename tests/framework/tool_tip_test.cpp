@@ -182,8 +182,7 @@ TEST(ToolTipTest, OpenTooltipFollowsItsTextWhileItStaysOpen) {
         EXPECT_TRUE(QToolTip::text().contains("third")) << "the display direction refreshes it";
 
         // The pointer leaves: it closes, and its timer stops.
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(temperature, &leave);
+        PointerLeaves(*temperature);
         EXPECT_FALSE(refresh->isActive());
         EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
         text = "fourth";
@@ -225,9 +224,9 @@ TEST(ToolTipTest, EscapeOrAClickClosesTheTooltipUntilThePointerLeaves) {
             EXPECT_TRUE(dialog.UpdateData(false));
             EXPECT_FALSE(QToolTip::isVisible()) << closing.name;
             // Once the pointer has left, a hover opens it again.
+            PointerLeaves(*temperature);
             EXPECT_EQ(ShownToolTip(*temperature), "open") << closing.name;
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(temperature, &leave);
+            PointerLeaves(*temperature);
             // With none open, Esc is the dialog's again.
             QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
         });

@@ -21,11 +21,13 @@ void CloseToolTip() {
 
 QString ShownToolTip(QWidget& control) {
     CloseToolTip();
-    // The pointer comes from outside, as a hover's does.
-    PointerLeaves(control);
     const QPoint inside(control.width() / 2, control.height() / 2);
     QHelpEvent help(QEvent::ToolTip, inside, control.mapToGlobal(inside));
     QApplication::sendEvent(&control, &help);
+    return OpenToolTipText();
+}
+
+QString OpenToolTipText() {
     if (!QToolTip::isVisible()) {
         return {};
     }
