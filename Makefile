@@ -4,7 +4,9 @@
 JOBS     ?= $(shell nproc)
 CMAKE    := cmake
 # ctest, then each skipped test with its reason (a skip counts as a pass).
-CTEST    := tools/ctest.sh
+# Here every need of the tests is met: a test that would skip for what a
+# distribution's build machine lacks fails instead (tests/support/needs.sh).
+CTEST    := MORVANETIC_NEEDS_MET=1 tools/ctest.sh
 SAN_ENV  := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -81,10 +83,14 @@ bench: deps
 	          t - r, 100 * (t - r) / r }' build-release/bench-results/bench_tick.txt
 	bash bench/startup.sh build-release
 
-# The Debian package: build/morvanetic_VERSION_ARCH.deb, for `apt install ./build/morvanetic_*.deb`.
+# The Debian package, from a release tree of its own that holds the program,
+# its manual page and the packaging files and nothing of the tests:
+# build-package/morvanetic_VERSION_ARCH.deb, for `apt install ./build-package/morvanetic_*.deb`.
 .PHONY: package
-package: build
-	$(CMAKE) --build build --target package
+package:
+	@./tools/install-deps.sh package
+	$(CMAKE) -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DMORVANETIC_WERROR=ON -DMORVANETIC_TESTS=OFF
+	$(CMAKE) --build build-package -j $(JOBS) --target package
 
 # The README's picture: the real window, headless, after three readings.
 screenshot: build
@@ -94,4 +100,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-clang build-release
+	rm -rf build build-asan build-clang build-release build-package

@@ -23,6 +23,16 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the libraries do not say: the Gothic the dialogs are laid out in, and
 # the toolkit's platform plugins (X11 in the first, Wayland in the second).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The toolkit's own texts (the message field's menu) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# What IPA P Gothic lacks (CJK beyond JIS X 0208, Hangul; emoji), which the
+# toolkit finds by itself once installed: a large download for a small
+# program, so only suggested.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk, fonts-noto-color-emoji")
+
+# Two packages of one commit are the same bytes: CPack stamps the files with
+# SOURCE_DATE_EPOCH, which this file sets when cpack runs.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/source_date.cmake)
+set(CPACK_MORVANETIC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 include(CPack)

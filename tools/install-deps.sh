@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Morvanetic need on Debian 12,
 # and only what is missing: a machine that has everything is left alone.
-#   tools/install-deps.sh       everything: tests, benchmarks, test locales
-#   tools/install-deps.sh run   only what building and running the program need
+#   tools/install-deps.sh           everything: tests, benchmarks, test locales
+#   tools/install-deps.sh run       only what building and running the program need
+#   tools/install-deps.sh package   what building the Debian package needs
 set -euo pipefail
 
 packages=(
@@ -18,8 +19,12 @@ packages=(
     # The smoke test of the real executable runs it on a real X server.
     xvfb xdotool x11-utils
     # The Debian package (dpkg-shlibdeps finds its dependencies) and the
-    # checks of the install tree and the package.
-    dpkg-dev desktop-file-utils appstream lintian
+    # checks of the install tree and the package: what a software centre's
+    # catalogue makes of it, and its hardening.
+    dpkg-dev file git desktop-file-utils appstream appstream-compose lintian devscripts
+    # The fonts the package suggests, so that the tests see the toolkit fall
+    # back on them for what IPA P Gothic lacks.
+    fonts-noto-cjk fonts-noto-color-emoji
     # make bench times the first paint through the X damage extension.
     libxdamage-dev
     # Second build tree and sanitizer runtimes for clang.
@@ -38,14 +43,20 @@ run_packages=(
     qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
     fonts-ipafont-gothic fontconfig
 )
+# What make package needs beyond that: the package's tools, the commit's time.
+package_packages=("${run_packages[@]}" dpkg-dev file git)
 case "${1:-all}" in
     run)
         packages=("${run_packages[@]}")
         locales_wanted=()
         ;;
+    package)
+        packages=("${package_packages[@]}")
+        locales_wanted=()
+        ;;
     all) ;;
     *)
-        echo "usage: $0 [run]" >&2
+        echo "usage: $0 [run | package]" >&2
         exit 2
         ;;
 esac

@@ -18,6 +18,7 @@
 #include "tests/support/loopback.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/modal_loop.h"
+#include "tests/support/needs.h"
 #include "tests/support/port_notice.h"
 #include "tests/support/tool_tips.h"
 #include "tests/support/watchdog.h"
@@ -87,7 +88,8 @@ class ProgramLife : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindow) {
     if (!ReadingPortIsFree()) {
-        GTEST_SKIP() << "another program holds UDP port " << reception::kReadingPort;
+        END_TEST_FOR_LACK_OF("a free UDP port " << reception::kReadingPort
+                                                << ": another program holds it");
     }
     CMorvaneApp app;
     const loopback::Sender sender;
@@ -124,7 +126,8 @@ TEST(ProgramOnATakenPort, OpensTheWindowWhichNeverShowsAReading) {
     const winsock::SOCKET holder = reception::OpenEndpoint(reception::kReadingPort);
     if (loopback::LocalPort(holder) != reception::kReadingPort) {
         reception::CloseEndpoint(holder);
-        GTEST_SKIP() << "another program holds UDP port " << reception::kReadingPort;
+        END_TEST_FOR_LACK_OF("a free UDP port " << reception::kReadingPort
+                                                << ": another program holds it");
     }
     CMorvaneApp app;
     const loopback::Sender sender;

@@ -15,7 +15,7 @@ program=$(value Exec)
 
 icon=$(value Icon)
 [ -n "$icon" ] || fail "no Icon key"
-for size in 16 32 48; do
+for size in 16 32 48 64 128 256; do
     png=$stage/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
     if [ ! -f "$png" ]; then
         fail "no ${size}x${size} icon named $icon"
@@ -29,4 +29,4 @@ for size in 16 32 48; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "desktop entry: starts $program, icon $icon at 16, 32 and 48 pixels"
+echo "desktop entry: starts $program, icon $icon at 16, 32, 48, 64, 128 and 256 pixels"

@@ -17,6 +17,8 @@ fail() {
     exit 1
 }
 source "$(dirname "$0")/../../tools/xvfb.sh"
+source "$(dirname "$0")/../support/needs.sh"
+need "an X server and its tools (packages xvfb, xdotool, x11-utils)" Xvfb xdotool xprop
 
 expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$expected" ] || fail "the desktop entry has no StartupWMClass"

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/needs.h"
 #include "tests/support/scoped_endpoint.h"
 
 namespace reception {
@@ -157,7 +158,7 @@ TEST(Endpoint, CloseReleasesThePort) {
 // tests of this executable.
 TEST(Endpoint, ProgramListensOnPort50001) {
     if (!PortHolder(kReadingPort).IsBound()) {
-        GTEST_SKIP() << "UDP port 50001 is held by another program";
+        END_TEST_FOR_LACK_OF("a free UDP port 50001: another program holds it");
     }
     const ScopedEndpoint endpoint(kReadingPort);
     ASSERT_EQ(endpoint.Port(), 50001);
