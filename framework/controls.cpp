@@ -3,12 +3,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextOption>
+#include <QVariant>
 #include <optional>
 
 #include "focus_look.h"
@@ -31,8 +34,7 @@ class EditControl final : public QPlainTextEdit {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
         setTabChangesFocus(true);
-        // Every paragraph left to right: the mark that ToShownQString may put
-        // first reaches only the first.
+        // Every paragraph left to right, whatever letters it starts with.
         QTextOption option = document()->defaultTextOption();
         option.setTextDirection(Qt::LeftToRight);
         document()->setDefaultTextOption(option);
@@ -74,6 +76,14 @@ class EditControl final : public QPlainTextEdit {
                            FocusColour(palette(), {QPalette::Window, QPalette::Base}));
         }
         return handled;
+    }
+
+    // Copying (and dragging, and the selection) gives what is shown, less the
+    // layer's own marks.
+    QMimeData* createMimeDataFromSelection() const override {
+        auto* mime = new QMimeData;
+        mime->setText(ToQString(FromShownQString(textCursor().selection().toPlainText())));
+        return mime;
     }
 
     // Static controls let mouse presses through to the dialog; an edit keeps
@@ -167,6 +177,12 @@ QWidget* Create(const ControlTemplate& control, QWidget* dialog) {
     return nullptr;
 }
 
+constexpr const char* kValueFieldsName = "value-fields";
+
+int ValueFields(const QWidget* control) {
+    return control->property(kValueFieldsName).toInt();
+}
+
 }  // namespace
 
 QWidget* CreateControl(const ControlTemplate& control, const DialogLayout::Placement& placement,
@@ -209,10 +225,11 @@ CString ControlText(const QWidget* control) {
 }
 
 void SetControlText(QWidget* control, const CString& text) {
-    if (ControlText(control) == ShownText(text)) {
+    const int valueFields = ValueFields(control);
+    if (ControlText(control) == ShownText(text, valueFields)) {
         return;
     }
-    const QString qtext = ToShownQString(text);
+    const QString qtext = ToShownQString(text, valueFields);
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(qtext);
     } else if (auto* edit = dynamic_cast<EditControl*>(control)) {
@@ -247,4 +264,8 @@ void SetControlTextLimit(QWidget* control, int nChars) {
     if (auto* edit = dynamic_cast<EditControl*>(control)) {
         edit->SetLimit(nChars);
     }
+}
+
+void SetControlValueFields(QWidget* control, int nFields) {
+    control->setProperty(kValueFieldsName, nFields);
 }

@@ -24,5 +24,8 @@ void SetControlText(QWidget* control, const CString& text);
 // Whether the control's whole text shows inside its box: a label's lines
 // as they are, an edit's wrapped to its width. True for other kinds.
 bool ControlTextFits(const QWidget* control);
+// The first nFields comma-separated fields of the control's text are values
+// read from it: every invisible character in them shows as a stand-in.
+void SetControlValueFields(QWidget* control, int nFields);
 // The most characters the user may type into an edit; no effect on others.
 void SetControlTextLimit(QWidget* control, int nChars);

@@ -19,14 +19,22 @@ inline CString FromQString(const QString& text) {
     return CString(text.toStdU16String());
 }
 
-// Every text the layer puts on screen crosses here: a control's text, a
-// title, a message box, a tooltip or a description. Direction controls in it
-// show as stand-ins, and it is laid out left to right even when its first
-// strong character is a right-to-left one: a left-to-right mark, which takes
-// no room, goes first then.
-QString ToShownQString(const CString& text);
-// The text as it is shown, less a mark that ToShownQString put first.
+// Every text the layer puts on screen crosses here, one step after the
+// other: a control's text, a title, a message box, a tooltip or a
+// description. Its bytes were converted before (cut so that they fit).
+//  1. Stand-ins: every invisible character shows as a stand-in, but for a
+//     joiner that shapes letters or emoji away from digits and commas and
+//     past the first `valueFields` comma-separated fields (see WithStandIns).
+//  2. Field order: a text that holds right-to-left letters or Arabic digits
+//     has each run between commas and line ends isolated, left to right, so
+//     that its fields show left to right in the order they came, whatever
+//     the bidirectional rules do inside one of them. The isolates are the
+//     layer's own marks and take no room.
+//  3. Shortening for display, last, where a box cuts its text off.
+QString ToShownQString(const CString& text, int valueFields = 0);
+// The text as it is shown, less the layer's own marks: what reading back,
+// copying, a tooltip's whole text and an accessible text give.
 CString FromShownQString(const QString& shown);
-// The text that ToShownQString would show, less that mark: what a control
+// The text that ToShownQString would show, less those marks: what a control
 // that already shows the text holds, so that it is not written again.
-CString ShownText(const CString& text);
+CString ShownText(const CString& text, int valueFields = 0);

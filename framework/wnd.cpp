@@ -150,6 +150,12 @@ QWidget* CWnd::GetControlWidget(int nIDC) const {
     return m_widget != nullptr ? FindControl(m_widget, nIDC) : nullptr;
 }
 
+void CWnd::SetControlValueFields(int nIDC, int nFields) {
+    if (QWidget* control = GetControlWidget(nIDC)) {
+        ::SetControlValueFields(control, nFields);
+    }
+}
+
 void CWnd::SetControlDescription(int nIDC, const CString& description) {
     QWidget* control = GetControlWidget(nIDC);
     // Every change is announced to assistive technology; the same text again

@@ -65,6 +65,10 @@ class CWnd : public CCmdTarget {
     void GetClientRect(CRect* rect) const;
     void ClientToScreen(CPoint* point) const;
 
+    // The first nFields comma-separated fields of a control's text are values
+    // read from that text, so nothing in them may hide: every invisible
+    // character there shows as a stand-in, joiners too. Set before the text.
+    void SetControlValueFields(int nIDC, int nFields);
     // What assistive technology reads out for a control besides its text.
     void SetControlDescription(int nIDC, const CString& description);
     // A tooltip for a control whose text `text` works out each time the

@@ -1,8 +1,9 @@
 // One datagram, as any sender on the network may send it, through the
-// receive tick under each character set the program is run in, and on to
-// what the window would show: the board's texts, the direction controls made
-// visible, and its numbers in their display formats, read back.
+// receive tick under character sets that behave differently, and on to what
+// the window would show and read back when OK is pressed: the board's texts
+// with their stand-ins, and its numbers in their display formats.
 #include <arpa/inet.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <array>
@@ -18,14 +19,31 @@
 #include <string_view>
 
 #include "framework/base/codepage.h"
-#include "framework/base/direction_controls.h"
 #include "framework/base/numeric_text.h"
+#include "framework/base/stand_ins.h"
 #include "reception/datagram.h"
 #include "reception/tick.h"
 
 namespace {
 
-constexpr const char* kLocales[] = {"C", "ja_JP.UTF-8", "ja_JP.EUC-JP", "de_DE.UTF-8"};
+// UTF-8 and EUC-JP; one byte as several characters (TSCII); multi-byte;
+// single-byte; and last a locale that is not installed, read as UTF-8.
+constexpr const char* kLocales[] = {
+    "C",
+    "ja_JP.UTF-8",
+    "ja_JP.EUC-JP",
+    "de_DE.UTF-8",
+    "ta_IN.TSCII",
+    "zh_CN.GB18030",
+    "zh_HK.BIG5-HKSCS",
+    "ja_JP.SJIS",
+    "ko_KR.EUC-KR",
+    "ru_RU.KOI8-R",
+    "he_IL.ISO-8859-8",
+    "th_TH.TIS-620",
+    "zz_ZZ.GB18030",
+};
+constexpr const char* kNotInstalled = "zz_ZZ.GB18030";
 
 // Stops the run with the finding; libFuzzer keeps the input.
 void Check(bool holds, const char* what) {
@@ -61,15 +79,28 @@ ReadingBoard SentinelBoard() {
     return board;
 }
 
-// A text as the window would show it: the direction controls visible, the
-// length kept, and nothing lost on the way to UTF-8 and back (no lone
-// surrogate halves).
-void CheckShownText(const CString& text) {
-    const std::u16string shown = WithDirectionControlsShown(text.str());
-    Check(shown.size() == text.str().size(), "showing direction controls changed the length");
+// A text as the window would show it and read it back: nothing left that
+// could reorder it or hide, never longer than sent, the same when shown
+// again, and nothing lost on the way to UTF-8 and back (no lone surrogate
+// halves).
+void CheckShownText(const CString& text, std::size_t valueFields, std::size_t readBackLimit) {
+    const std::u16string shown = WithStandIns(text.str(), valueFields);
+    Check(shown.size() <= text.str().size(), "the stand-ins made the text longer");
+    Check(shown.size() <= readBackLimit, "the shown text does not read back");
     Check(std::ranges::none_of(shown, IsDirectionControl), "a direction control is still there");
-    Check(WithDirectionControlsShown(shown) == shown, "showing them again changed the text");
+    Check(WithStandIns(shown, valueFields) == shown && WithStandIns(shown) == shown,
+          "showing it again changed the text");
     Check(CString::FromUtf8(text.ToUtf8()) == text, "the text is not well-formed UTF-16");
+}
+
+// The longest start of the bytes whose text fits the message box.
+CString MessageOf(std::string_view text) {
+    for (std::size_t length = text.size();; --length) {
+        CString message = UserCharset::Current().ToText(text.substr(0, length));
+        if (message.GetLength() <= reception::kMaxMessageChars) {
+            return message;
+        }
+    }
 }
 
 // A number as the window shows it, and as the OK button reads it back.
@@ -103,10 +134,10 @@ void CheckTick(std::string_view datagram, in_addr sender, const char* locale) {
     // Up to the first zero byte, and no more than the message box holds.
     std::string_view text = datagram.substr(0, reception::kRecvBufSize - 1);
     text = text.substr(0, text.find('\0'));
-    Check(board.m_strMessage == UserCharset::Current().ToText(text),
-          "the message is not the datagram's text");
+    Check(board.m_strMessage == MessageOf(text),
+          "the message is not the longest start of the datagram that fits");
     Check(board.m_strMessage.GetLength() <= 255, "the message is longer than its box takes");
-    CheckShownText(board.m_strMessage);
+    CheckShownText(board.m_strMessage, reception::kNumberFields, reception::kMaxMessageChars);
     char dotted[16];
     const auto* octet = reinterpret_cast<const unsigned char*>(&sender.s_addr);
     std::snprintf(dotted, sizeof dotted, "%u.%u.%u.%u", octet[0], octet[1], octet[2], octet[3]);
@@ -125,7 +156,7 @@ void CheckTick(std::string_view datagram, in_addr sender, const char* locale) {
         Check(shown.place == reading->code, "the row shows another code");
         Check(shown.time == UserCharset::Current().ToText(reading->time),
               "the row shows another time");
-        CheckShownText(shown.time);
+        CheckShownText(shown.time, 0, std::u16string::npos);
         CheckShownNumbers(shown);
     }
 }
@@ -136,6 +167,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Number reading must not follow the process's locale, which the toolkit
     // sets from the user's: a decimal comma here.
     setlocale(LC_ALL, "de_DE.UTF-8");
+    // A locale that is missing would be read as UTF-8 and try nothing new.
+    for (const char* name : kLocales) {
+        const locale_t locale = newlocale(LC_CTYPE_MASK, name, nullptr);
+        if (locale != nullptr) {
+            freelocale(locale);
+        }
+        if ((locale != nullptr) != (std::strcmp(name, kNotInstalled) != 0)) {
+            std::fprintf(stderr, "locale %s is %s (tools/install-deps.sh makes the others)\n", name,
+                         locale != nullptr ? "installed" : "not installed");
+            std::exit(1);
+        }
+    }
     return 0;
 }
 
@@ -148,14 +191,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckTick(datagram, sender, locale);
     }
     // The same bytes taken as UTF-16, lone surrogate halves and all, as
-    // shown text.
+    // shown text: each unit as it is, or one stand-in for a code point.
     std::u16string units(size / 2, u'\0');
     std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
-    const std::u16string shown = WithDirectionControlsShown(units);
-    Check(shown.size() == units.size(), "showing direction controls changed the length");
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        Check(shown[i] == (IsDirectionControl(units[i]) ? kDirectionControlStandIn : units[i]),
-              "a unit shows as something else");
+    for (const std::size_t valueFields : {std::size_t{0}, std::size_t{3}}) {
+        const std::u16string shown = WithStandIns(units, valueFields);
+        Check(shown.size() <= units.size(), "the stand-ins made the text longer");
+        Check(std::ranges::none_of(shown, IsDirectionControl),
+              "a direction control is still there");
+        Check(WithStandIns(shown, valueFields) == shown, "showing it again changed the text");
     }
     return 0;
 }

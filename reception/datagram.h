@@ -13,6 +13,9 @@ namespace reception {
 inline constexpr int kRow1Code = 1000;
 inline constexpr int kRow2Code = 2000;
 
+// Code, temperature and humidity: the fields read as numbers.
+inline constexpr int kNumberFields = 3;
+
 // 1000 and 2000 have rows of their own; every other code shares the third.
 Row RowForCode(int code);
 

@@ -38,8 +38,7 @@ bool Tick(ReadingBoard& board, winsock::SOCKET sock, std::span<char, kRecvBufSiz
         return false;
     }
     // A datagram that fills the buffer has no terminating zero; its last byte
-    // is dropped, so the text never runs past the buffer and stays within the
-    // 255 characters the message box reads back.
+    // is dropped, so the text never runs past the buffer.
     const auto usable = std::min(static_cast<std::size_t>(received), kRecvBufSize - 1);
     std::string_view text(recvBuf.data(), usable);
     text = text.substr(0, text.find('\0'));
@@ -52,6 +51,14 @@ bool Tick(ReadingBoard& board, winsock::SOCKET sock, std::span<char, kRecvBufSiz
     const UserCharset& charset = UserCharset::Current();
     // Into the board's own strings, which keep their storage from tick to tick.
     charset.ToText(work, board.m_strMessage);
+    // Where one byte can become several characters (TSCII), the text is cut
+    // at a byte, as a full buffer is, so that the box reads it back. Longer
+    // starts are tried first: a shorter one may end inside a character and
+    // not give fewer.
+    for (std::size_t length = work.size();
+         board.m_strMessage.GetLength() > kMaxMessageChars && length > 0;) {
+        charset.ToText(work.substr(0, --length), board.m_strMessage);
+    }
     board.m_strSender = SenderText(sender.sin_addr);
     if (arrivals != nullptr) {
         arrivals->message = arrival;

@@ -12,6 +12,9 @@ namespace reception {
 
 inline constexpr std::size_t kRecvBufSize = 256;
 inline constexpr std::size_t kWorkCopySize = 512;
+// The most characters (UTF-16 units) of a message: what the message box
+// reads back.
+inline constexpr int kMaxMessageChars = 255;
 
 // How the tick takes one datagram and its arrival stamp, with the result
 // contract of winsock::recvfrom; tests and fuzzers hand the window a receive
@@ -23,7 +26,8 @@ using ReceiveOne = std::function<int(winsock::SOCKET s, std::span<char> buffer, 
 ReceiveOne SocketReceive();
 
 // Takes at most one waiting datagram and writes it into the board: message
-// and sender always, and the row its code selects; with `arrivals`, also
+// and sender always, and the row its code selects; the message is the
+// longest start of the datagram's bytes whose text fits kMaxMessageChars; with `arrivals`, also
 // when that datagram arrived, for the same parts. Returns whether the board
 // changed. Never waits.
 bool RunReceiveTick(ReadingBoard& board, winsock::SOCKET sock,

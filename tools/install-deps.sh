@@ -14,6 +14,8 @@ packages=(
     qt6-translations-l10n
     # The dialogs ask for "MS UI Gothic"; IPA P Gothic stands in for it.
     fonts-ipafont-gothic fontconfig
+    # The shown-text tests shape emoji sequences in a reading's note.
+    fonts-noto-color-emoji
     # Locales the conversion tests read from the environment.
     locales
     # The smoke test of the real executable runs it on a real X server.
@@ -32,8 +34,16 @@ packages=(
     # The window's tests run once more under memcheck.
     valgrind
 )
-# Generated so tests can run the program under Japanese and decimal-comma locales.
-locales_wanted=(ja_JP.UTF-8:ja_JP:UTF-8 ja_JP.EUC-JP:ja_JP:EUC-JP de_DE.UTF-8:de_DE:UTF-8)
+# Generated so tests can run the program under Japanese and decimal-comma
+# locales, and the fuzz targets and tests under character sets that behave
+# differently: one byte as several characters (TSCII), multi-byte (GB18030,
+# BIG5-HKSCS, Shift_JIS, EUC-KR), single-byte (KOI8-R, ISO-8859-8, TIS-620).
+locales_wanted=(
+    ja_JP.UTF-8:ja_JP:UTF-8 ja_JP.EUC-JP:ja_JP:EUC-JP de_DE.UTF-8:de_DE:UTF-8
+    ta_IN.TSCII:ta_IN:TSCII zh_CN.GB18030:zh_CN:GB18030 zh_HK.BIG5-HKSCS:zh_HK:BIG5-HKSCS
+    ja_JP.SJIS:ja_JP:SHIFT_JIS ko_KR.EUC-KR:ko_KR:EUC-KR ru_RU.KOI8-R:ru_RU:KOI8-R
+    he_IL.ISO-8859-8:he_IL:ISO-8859-8 th_TH.TIS-620:th_TH:TIS-620
+)
 # Dates in tooltips are tried in the American order too.
 locales_wanted+=(en_US.UTF-8:en_US:UTF-8)
 
@@ -87,6 +97,12 @@ for entry in "${locales_wanted[@]}"; do
     normal=$(echo "$name" | tr '[:upper:]' '[:lower:]' | tr -d '-')
     if ! grep -qx "$normal" <<<"$have_locales"; then
         echo "install-deps: generating locale $name"
-        as_root localedef -i "$input" -c -f "$charmap" "$name"
+        # Character maps that lack some of the locale's characters, or are
+        # not ASCII-compatible (Shift_JIS), warn and still give a locale.
+        as_root localedef -i "$input" -c -f "$charmap" --no-warnings=ascii "$name" 2>/dev/null || true
+        if ! locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d '-' | grep -qx "$normal"; then
+            echo "install-deps: could not generate locale $name" >&2
+            exit 1
+        fi
     fi
 done

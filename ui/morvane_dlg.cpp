@@ -13,12 +13,10 @@
 #include "framework/string_resource.h"
 #include "framework/win_app.h"
 #include "reading_notes.h"
+#include "reception/datagram.h"
 #include "res/resource.h"
 
 namespace {
-
-// The longest message the window reads back.
-constexpr int kMaxMessageChars = 255;
 
 using reception::Row;
 
@@ -62,7 +60,7 @@ CMorvaneDlg::CMorvaneDlg(CWnd* pParent, winsock::SOCKET sock, reception::Receive
 void CMorvaneDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_EDIT_MESSAGE, m_board.m_strMessage);
-    DDV_MaxChars(pDX, IDC_EDIT_MESSAGE, m_board.m_strMessage, kMaxMessageChars);
+    DDV_MaxChars(pDX, IDC_EDIT_MESSAGE, m_board.m_strMessage, reception::kMaxMessageChars);
     DDX_Text(pDX, IDC_STATIC_SENDER, m_board.m_strSender);
     DDX_Text(pDX, IDC_STATIC_PLACE1, m_board.m_nPlace1);
     DDX_Text(pDX, IDC_STATIC_PLACE2, m_board.m_nPlace2);
@@ -92,6 +90,7 @@ bool CMorvaneDlg::OnInitDialog() {
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
     SetWindowText(u"Morvanetic");
+    SetControlValueFields(IDC_EDIT_MESSAGE, reception::kNumberFields);
 
     for (const Value& value : kValues) {
         SetControlToolTip(value.control,

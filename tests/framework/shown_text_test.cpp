@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QFont>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringView>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "framework/base/stand_ins.h"
 #include "framework/data_exchange.h"
 #include "framework/qt_text.h"
 #include "test_resources.h"
@@ -43,6 +52,21 @@ class TextDlg : public CDialog {
 // Built unit for unit, so the expectation itself looks for no byte-order mark.
 QString Units(std::u16string_view text) {
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+
+// Fields as the readings split them: runs of commas are one separator.
+std::size_t SplitFieldCount(std::u16string_view text) {
+    std::size_t count = 0;
+    bool afterComma = true;
+    for (const char16_t unit : text) {
+        if (unit == u',') {
+            afterComma = true;
+        } else if (afterComma && (unit < 0xDC00 || unit >= 0xE000)) {
+            ++count;
+            afterComma = false;
+        }
+    }
+    return count;
 }
 
 // What the edit, two labels and the title show of one text, and what the
@@ -75,15 +99,22 @@ Seen ShowEverywhere(const CString& text) {
     return seen;
 }
 
-// U+FEFF and U+FFFE at the start of a text are characters of it, not a
-// byte-order mark telling how to read the rest.
+// Nothing at the start of a text is taken for a byte-order mark: U+FFFE is
+// a character like any other, and U+FEFF, which takes no room, shows as a
+// stand-in wherever it is.
 TEST(ShownTextTest, ByteOrderMarksCrossAsCharacters) {
-    const std::u16string_view texts[] = {u"\uFFFE1000,23.5,45,10:15", u"\uFEFF1000,23.5",
-                                         u"\uFEFF\uFFFE", u"10:15\uFFFE\uFEFF"};
-    for (const std::u16string_view text : texts) {
-        SCOPED_TRACE(Units(text).toStdString());
-        for (const auto& [where, shown] : ShowEverywhere(CString(std::u16string(text)))) {
-            EXPECT_EQ(shown, Units(text)) << where;
+    const struct {
+        std::u16string_view sent, shown;
+    } cases[] = {
+        {u"\uFFFE1000,23.5,45,10:15", u"\uFFFE1000,23.5,45,10:15"},
+        {u"\uFEFF1000,23.5", u"\uFFFD1000,23.5"},
+        {u"\uFEFF\uFFFE", u"\uFFFD\uFFFE"},
+        {u"10:15\uFFFE\uFEFF", u"10:15\uFFFE\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Units(c.sent).toStdString());
+        for (const auto& [where, shown] : ShowEverywhere(CString(std::u16string(c.sent)))) {
+            EXPECT_EQ(shown, Units(c.shown)) << where;
         }
     }
 }
@@ -108,60 +139,221 @@ TEST(ShownTextTest, DirectionControlsShowAsStandIns) {
     }
 }
 
-constexpr QChar kLeftToRightMark(0x200E);
-constexpr QChar kRightToLeftMark(0x200F);
-
-// Hebrew or Arabic letters first, which would turn the whole text right to
-// left, with a Latin letter and a number after them.
-constexpr std::u16string_view kRightToLeftFirst[] = {u"\u05D0\u05D1 x,1000",
-                                                     u"\u0627\u0628 x 10:15"};
-
-TEST(ShownTextTest, LabelsLayOutRightToLeftLettersLeftToRight) {
-    for (const std::u16string_view text : kRightToLeftFirst) {
-        SCOPED_TRACE(Units(text).toStdString());
-        TextDlg dialog;
-        dialog.m_strSender = CString(std::u16string(text));
-        InspectModal(dialog, [&](QWidget& window) {
-            auto* label = Control<QLabel>(window, IDC_SENDER);
-            ASSERT_NE(label, nullptr);
-            // The same text in a plain label beside it, its direction set
-            // by a mark: left to right is what the window must show.
-            QLabel reference(&window);
-            reference.setGeometry(label->geometry());
-            reference.setFont(label->font());
-            reference.setTextFormat(Qt::PlainText);
-            reference.setAlignment(label->alignment());
-            const auto drawn = [&](QChar mark) {
-                reference.setText(mark + Units(text));
-                return reference.grab().toImage();
-            };
-            const QImage leftToRight = drawn(kLeftToRightMark);
-            ASSERT_NE(drawn(kRightToLeftMark), leftToRight) << "the text shows no direction";
-            EXPECT_EQ(label->grab().toImage(), leftToRight);
-        });
-        EXPECT_EQ(ToQString(dialog.m_strSender), Units(text));
+// The stand-ins' tables against the toolkit's own Unicode data: every
+// format character is invisible, and digits are what it calls digits.
+TEST(ShownTextTest, TheCharacterTablesAgreeWithTheToolkit) {
+    ASSERT_EQ(QChar::currentUnicodeVersion(), QChar::Unicode_14_0)
+        << "the tables are of Unicode 14";
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (QChar::category(c) == QChar::Other_Format) {
+            EXPECT_TRUE(IsInvisible(c)) << std::hex << static_cast<unsigned>(c);
+        }
+        EXPECT_EQ(IsDecimalDigit(c), QChar::category(c) == QChar::Number_DecimalDigit)
+            << std::hex << static_cast<unsigned>(c);
     }
 }
 
-TEST(ShownTextTest, EveryParagraphOfTheEditIsLaidOutLeftToRight) {
-    const QString first = Units(kRightToLeftFirst[0]);
-    const QString second = Units(kRightToLeftFirst[1]);
+// Where each field of a shown text lies, left to right, as the toolkit
+// laid out its glyphs: the leftmost and rightmost x of each field's glyphs,
+// fields split at commas; the layer's own marks belong to none.
+using Spans = std::vector<std::pair<qreal, qreal>>;
+
+Spans FieldSpans(const QTextLayout& layout, const QString& text) {
+    Spans spans;
+    bool inField = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit == u',') {
+            inField = false;
+            continue;
+        }
+        if (unit == 0x2066 || unit == 0x2069 || text[i].isLowSurrogate()) {
+            continue;
+        }
+        if (!inField) {
+            spans.emplace_back(std::numeric_limits<qreal>::max(),
+                               std::numeric_limits<qreal>::lowest());
+            inField = true;
+        }
+        const int length = text[i].isHighSurrogate() ? 2 : 1;
+        for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(i), length)) {
+            for (const QPointF& position : run.positions()) {
+                spans.back().first = std::min(spans.back().first, position.x());
+                spans.back().second = std::max(spans.back().second, position.x());
+            }
+        }
+    }
+    return spans;
+}
+
+bool InOrder(const Spans& spans) {
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i].first <= spans[i - 1].second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One line of text laid out as a label or the edit lays it out: left to
+// right.
+Spans LaidOut(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return FieldSpans(layout, text);
+}
+
+// A block of the edit, laid out as it shows.
+const QTextLayout& LaidOut(const QPlainTextEdit& edit, const QTextBlock& block) {
+    edit.document()->documentLayout()->blockBoundingRect(block);
+    return *block.layout();
+}
+
+// Right-to-left letters and Arabic digits beside numbers, which the
+// bidirectional rules would turn around together with the fields beside
+// them; the first showed as "1000,,23.5,,45,,10:15,,\u05F3".
+constexpr std::u16string_view kSpoofs[] = {
+    u"\u05F3,,10:15,,45,,23.5,,1000", u"\u05D0,1,2,x",
+    u"2000,,50,,99,,\u05F3 12:00",    u"\u0627,10,20,30",
+    u"\u0661\u0662,,\u0663\u0664,5",  u"1000,\u05D0 23.5,45 \u05D1,10:15",
+    u"\u202E1000,99.9,\u05D0",        u"\U00010900,1,2",
+};
+
+TEST(ShownTextTest, FieldsShowLeftToRightInTheOrderTheyCame) {
+    for (const std::u16string_view sent : kSpoofs) {
+        SCOPED_TRACE(Units(sent).toStdString());
+        TextDlg dialog;
+        dialog.m_strMessage = dialog.m_strTime = CString(std::u16string(sent));
+        InspectModal(dialog, [&](QWidget& window) {
+            auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
+            auto* time = Control<QLabel>(window, IDC_TIME);
+            ASSERT_TRUE(edit != nullptr && time != nullptr);
+            const QTextBlock block = edit->document()->firstBlock();
+            const QTextLayout& layout = LaidOut(*edit, block);
+            ASSERT_EQ(layout.lineCount(), 1);
+            const Spans shown = FieldSpans(layout, block.text());
+            ASSERT_EQ(shown.size(), SplitFieldCount(sent));
+            EXPECT_TRUE(InOrder(shown)) << "in the edit";
+            EXPECT_TRUE(InOrder(LaidOut(time->text(), time->font()))) << "in a label";
+        });
+    }
+    // The oracle sees the fault: bare, the first text shows its fields
+    // turned around.
+    EXPECT_FALSE(InOrder(LaidOut(Units(kSpoofs[0]), QFont())));
+}
+
+TEST(ShownTextTest, TheLeftmostGlyphIsTheFirstCharacterSent) {
     TextDlg dialog;
-    dialog.m_strMessage = CString((first + u'\n' + second).toStdU16String());
+    dialog.m_strMessage = CString(std::u16string(kSpoofs[0]));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
         ASSERT_NE(edit, nullptr);
-        const QImage shown = edit->grab().toImage();
-        // Each paragraph set left to right by a mark of its own.
-        edit->setPlainText(kLeftToRightMark + first + u'\n' + kLeftToRightMark + second);
-        EXPECT_EQ(edit->grab().toImage(), shown);
-        // What the second paragraph would look like if its letters set its
-        // direction.
-        edit->setPlainText(kLeftToRightMark + first + u'\n' + second);
-        QTextOption option = edit->document()->defaultTextOption();
-        option.setTextDirection(Qt::LayoutDirectionAuto);
-        edit->document()->setDefaultTextOption(option);
-        EXPECT_NE(edit->grab().toImage(), shown) << "the text shows no direction";
+        const QTextBlock block = edit->document()->firstBlock();
+        const QTextLayout& layout = LaidOut(*edit, block);
+        qreal leftmost = std::numeric_limits<qreal>::max();
+        QChar first;
+        for (int i = 0; i < block.text().size(); ++i) {
+            if (IsDirectionControl(block.text()[i].unicode())) {
+                continue;  // the layer's own marks, which take no room
+            }
+            for (const QGlyphRun& run : layout.glyphRuns(i, 1)) {
+                for (const QPointF& position : run.positions()) {
+                    if (position.x() < leftmost) {
+                        leftmost = position.x();
+                        first = block.text()[i];
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(first, QChar(0x05F3));
+    });
+}
+
+// Each paragraph of the edit keeps its fields in order, even when a field
+// runs over a line end.
+TEST(ShownTextTest, EveryParagraphOfTheEditIsLaidOutLeftToRight) {
+    TextDlg dialog;
+    dialog.m_strMessage = CString(std::u16string(u"x\n\u05D0 5,,6,,7\n\u0627,8"));
+    InspectModal(dialog, [&](QWidget& window) {
+        auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
+        ASSERT_NE(edit, nullptr);
+        const std::size_t fields[] = {1, 3, 2};
+        QTextBlock block = edit->document()->begin();
+        for (const std::size_t count : fields) {
+            ASSERT_TRUE(block.isValid());
+            SCOPED_TRACE(block.text().toStdString());
+            const Spans spans = FieldSpans(LaidOut(*edit, block), block.text());
+            EXPECT_EQ(spans.size(), count);
+            EXPECT_TRUE(InOrder(spans));
+            block = block.next();
+        }
+    });
+}
+
+// What leaves the window is what it shows: stand-ins included, none of the
+// layer's own marks.
+TEST(ShownTextTest, CopyGivesTheShownText) {
+    const struct {
+        std::u16string_view sent, copied;
+    } cases[] = {
+        {u"\u05D0,1,2,x", u"\u05D0,1,2,x"},
+        {u"\u202E1000,2\u200B3.5,\u05F3", u"\uFFFD1000,2\uFFFD3.5,\u05F3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Units(c.sent).toStdString());
+        TextDlg dialog;
+        dialog.m_strMessage = CString(std::u16string(c.sent));
+        InspectModal(dialog, [&](QWidget& window) {
+            auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
+            ASSERT_NE(edit, nullptr);
+            QGuiApplication::clipboard()->clear();
+            edit->selectAll();
+            edit->copy();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), Units(c.copied));
+            ASSERT_TRUE(dialog.UpdateData(true));
+            EXPECT_EQ(ToQString(dialog.m_strMessage), Units(c.copied)) << "read back";
+        });
+    }
+}
+
+// A control whose first fields are values shows every invisible character
+// there; another keeps a joiner between letters, and so does the first past
+// those fields.
+TEST(ShownTextTest, ValueFieldsShowEveryInvisibleCharacter) {
+    const std::u16string sent =
+        u"a\u200Db,1,2,c\u200Dd \U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F";
+    TextDlg dialog;
+    dialog.m_strMessage = dialog.m_strTime = CString(sent);
+    InspectModal(dialog, [&](QWidget& window) {
+        dialog.SetControlValueFields(IDC_MESSAGE, 3);
+        dialog.m_strMessage = CString(sent + u" ");
+        ASSERT_TRUE(dialog.UpdateData(false));
+        auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
+        auto* time = Control<QLabel>(window, IDC_TIME);
+        ASSERT_TRUE(edit != nullptr && time != nullptr);
+        EXPECT_EQ(
+            FromShownQString(edit->toPlainText()).str(),
+            u"a\uFFFDb,1,2,c\u200Dd \U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F ");
+        EXPECT_EQ(FromShownQString(time->text()).str(), sent);
+        // The emoji still shape: a family of three is one glyph, and a heart
+        // with its variation selector one more.
+        const QTextLayout& layout = LaidOut(*edit, edit->document()->firstBlock());
+        const int family = static_cast<int>(edit->toPlainText().indexOf(QChar(0xD83D)));
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns(family, 8)) {
+            glyphs += static_cast<int>(run.glyphIndexes().size());
+        }
+        EXPECT_EQ(glyphs, 1) << "the family";
+        glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns(family + 9, 2)) {
+            glyphs += static_cast<int>(run.glyphIndexes().size());
+        }
+        EXPECT_EQ(glyphs, 1) << "the heart";
     });
 }
 
@@ -221,20 +413,21 @@ TEST(ShownTextTest, TypingReplacesTheGivenText) {
     });
 }
 
-// The mark before a right-to-left text is no character of it: the limit of
-// 255 counts the text as sent, typing and reading back alike.
-TEST(ShownTextTest, TheLeftToRightMarkCountsForNoLimit) {
+// The isolates around the fields of a right-to-left text are no characters
+// of it: the limit of 255 counts the text as sent, typing and reading back
+// alike.
+TEST(ShownTextTest, TheLayersMarksCountForNoLimit) {
     TextDlg dialog;
     dialog.m_strMessage = CString(std::u16string(254, u'\u05D0'));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
         ASSERT_NE(edit, nullptr);
-        ASSERT_EQ(edit->toPlainText().size(), 255) << "shown with its mark";
+        ASSERT_EQ(edit->toPlainText().size(), 256) << "shown in its isolate";
         edit->moveCursor(QTextCursor::End);
         edit->insertPlainText("xy");
-        EXPECT_EQ(edit->toPlainText().size(), 255) << "a 256th character was taken";
+        EXPECT_EQ(edit->toPlainText().size(), 256) << "a 256th character was taken";
         edit->insertPlainText("x");
-        EXPECT_EQ(edit->toPlainText().size(), 256) << "the 255th character was refused";
+        EXPECT_EQ(edit->toPlainText().size(), 257) << "the 255th character was refused";
         ASSERT_TRUE(dialog.UpdateData(true));
         EXPECT_EQ(dialog.m_strMessage.GetLength(), 255);
     });

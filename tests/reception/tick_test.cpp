@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/base/codepage.h"
 #include "tests/support/arrival_stamps.h"
 #include "tests/support/board_printer.h"
 #include "tests/support/cstring_printer.h"
@@ -231,6 +232,25 @@ TEST_F(ReceiveTick, TextConvertsFromTheUsersCharacterSet) {
     EXPECT_TRUE(Tick());
     EXPECT_EQ(board.m_strTime1, CString(u"時刻\uFFFD"));
     EXPECT_EQ(board.m_strMessage, CString(u"1000,1,2,時刻\uFFFD"));
+}
+
+// Under TSCII one byte can become up to four characters: the message is the
+// longest start of the bytes whose text fits the 255 characters the box
+// reads back; the reading is decoded from all of them.
+TEST_F(ReceiveTick, MessageIsCutAtAByteWhereItsTextWouldNotFit) {
+    const ScopedUserLocale locale("ta_IN.TSCII");
+    ASSERT_TRUE(locale.Applied()) << "`make test` generates ta_IN.TSCII";
+    const std::string head = "1000,1,2,";
+    const std::string payload = head + std::string(255 - head.size(), '\x82');
+    const UserCharset& charset = UserCharset::Current();
+    ASSERT_EQ(charset.ToText("\x82").GetLength(), 4) << "no longer an expanding byte";
+    Send(payload);
+    EXPECT_TRUE(Tick());
+    // 9 + 61 * 4 = 253 characters fit; one byte more would make 257.
+    EXPECT_EQ(board.m_strMessage, charset.ToText(payload.substr(0, head.size() + 61)));
+    EXPECT_EQ(board.m_strMessage.GetLength(), 253);
+    EXPECT_EQ(board.m_strTime1, charset.ToText(payload.substr(head.size())));
+    EXPECT_EQ(board.m_nPlace1, 1000);
 }
 
 TEST(ReceiveTickWithoutSocket, IsAnEmptyReceive) {

@@ -6,16 +6,18 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "framework/qt_text.h"
 #include "tests/support/timers.h"
 
 namespace main_window {
 
+// What shows, less the layer's own marks, which take no room.
 std::string ControlText(const QWidget& window, int id) {
     if (const auto* edit = Control<QPlainTextEdit>(window, id)) {
-        return edit->toPlainText().toStdString();
+        return FromShownQString(edit->toPlainText()).ToUtf8();
     }
     if (const auto* label = Control<QLabel>(window, id)) {
-        return label->text().toStdString();
+        return FromShownQString(label->text()).ToUtf8();
     }
     ADD_FAILURE() << "no text control " << id;
     return {};

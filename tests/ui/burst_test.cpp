@@ -145,8 +145,6 @@ Crafted Reading(const char* name, std::string payload, Row row, RowTexts shown) 
 // U+FFFD in UTF-8: the stand-in for bytes that are no character and for
 // direction controls.
 const std::string kFffd = "\xEF\xBF\xBD";
-// U+200E in UTF-8: the mark that keeps a right-to-left text left to right.
-const std::string kLrm = "\xE2\x80\x8E";
 
 std::vector<Crafted> CraftedDatagrams() {
     return {
@@ -224,9 +222,9 @@ std::vector<Crafted> CraftedDatagrams() {
          {"1000", "1", "2", kFffd + "a" + kFffd + "b" + kFffd}},
         {"RightToLeftTime",
          "2000,3,4,\xD7\x90\xD7\x91 12:00",
-         kLrm + "2000,3,4,\xD7\x90\xD7\x91 12:00",
+         "2000,3,4,\xD7\x90\xD7\x91 12:00",
          Row::Two,
-         {"2000", "3", "4", kLrm + "\xD7\x90\xD7\x91 12:00"}},
+         {"2000", "3", "4", "\xD7\x90\xD7\x91 12:00"}},
 
         // Numbers outside every range.
         Reading("CodeAboveTheRange", "99999999999999999999,1,2,big", Row::Three,

@@ -41,14 +41,16 @@ class ForeignText : public testing::Test {
     Bench bench;
 };
 
-TEST_F(ForeignText, LeadingByteOrderMarksShowAsSent) {
+TEST_F(ForeignText, LeadingByteOrderMarksAreNoMarksOfTheText) {
     const std::string feff = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
     const std::string fffe = "\xEF\xBF\xBE";  // U+FFFE
+    const std::string standIn = "\xEF\xBF\xBD";
     ShowEach({
         // U+FFFE before the code makes it no number: row 3, code 0.
         {fffe + "1000,23.5,45,10:15", fffe + "1000,23.5,45,10:15", IdsOf(Row::Three).place, "0"},
-        {"2000,1,2," + feff + "10:15", "2000,1,2," + feff + "10:15", IdsOf(Row::Two).time,
-         feff + "10:15"},
+        // U+FEFF takes no room: it shows as a stand-in.
+        {"2000,1,2," + feff + "10:15", "2000,1,2," + standIn + "10:15", IdsOf(Row::Two).time,
+         standIn + "10:15"},
         {"1000,1,2," + fffe + "10:15", "1000,1,2," + fffe + "10:15", IdsOf(Row::One).time,
          fffe + "10:15"},
     });
