@@ -3,9 +3,10 @@
 
 JOBS     ?= $(shell nproc)
 CMAKE    := cmake
-# ctest, then each skipped test with its reason (a skip counts as a pass).
-# Here every need of the tests is met: a test that would skip for what a
-# distribution's build machine lacks fails instead (tests/support/needs.sh).
+# ctest, then its report: counts and each skipped test with its reason (a
+# skip counts as a pass). Here every need of the tests is met: a test that
+# would skip for what a distribution's build machine lacks fails instead
+# (tests/support/needs.sh).
 CTEST    := MORVANETIC_NEEDS_MET=1 tools/ctest.sh
 SAN_ENV  := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -39,8 +40,19 @@ run:
 	$(CMAKE) --build build -j $(JOBS) --target morvanetic
 	./build/morvanetic
 
+# Every tree, the later ones even when one fails, then one summary of the
+# three whose last line counts them all; fails when any tree did.
+RESULTS := plain build/ctest-results.xml sanitize build-asan/ctest-results.xml \
+           clang build-clang/ctest-results.xml
+
 test: deps
-	$(MAKE) --no-print-directory test-plain test-sanitize test-clang
+	@rm -f $(filter %.xml,$(RESULTS))
+	@status=0; \
+	for tree in test-plain test-sanitize test-clang; do \
+	    $(MAKE) --no-print-directory $$tree || status=1; \
+	done; \
+	tools/test_report.sh $(RESULTS); \
+	exit $$status
 
 CTEST_ARGS := --output-on-failure -j $(JOBS) --timeout 300
 

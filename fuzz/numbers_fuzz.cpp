@@ -1,6 +1,7 @@
 // The decoder's numbers against the C library's own reading, strtol and
 // strtod in the C locale, of the same field; and the window's display
 // formats and their read-back against printf and strtod.
+#include <ctype.h>
 #include <locale.h>
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include <string>
 #include <string_view>
 
-#include "framework/base/c_chars.h"
 #include "framework/base/numeric_text.h"
 #include "reception/datagram.h"
 
@@ -62,11 +62,17 @@ double ReferenceReal(const std::string& field, std::size_t& decimalEnd) {
     return value;
 }
 
+// White space as the C library tells it in the C locale, not as the code
+// under test does.
+bool IsSpace(char c) {
+    return isspace_l(static_cast<unsigned char>(c), g_c) != 0;
+}
+
 std::string_view TrimCSpace(std::string_view text) {
-    while (!text.empty() && IsCSpace(text.front())) {
+    while (!text.empty() && IsSpace(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsCSpace(text.back())) {
+    while (!text.empty() && IsSpace(text.back())) {
         text.remove_suffix(1);
     }
     return text;
@@ -135,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(Same(reception::ReadReal(field), real), "ReadReal is not atof");
     // Where strtod stopped is where the decimal prefix ends.
     std::size_t begin = 0;
-    while (begin < field.size() && IsCSpace(field[begin])) {
+    while (begin < field.size() && IsSpace(field[begin])) {
         ++begin;
     }
     const std::size_t prefix = ReadRealPrefix(std::string_view(field).substr(begin)).length;

@@ -15,6 +15,7 @@
 #include "reception/endpoint.h"
 #include "tests/support/captured_stderr.h"
 #include "tests/support/case_name.h"
+#include "tests/support/dialog_endings.h"
 #include "tests/support/loopback.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/modal_loop.h"
@@ -70,21 +71,7 @@ void TickUntilRowOneShows(QWidget& window, const std::string& code) {
     ADD_FAILURE() << "the reading never showed";
 }
 
-struct CloseCase {
-    const char* name;
-    std::function<void(QWidget&)> close;
-};
-
-const CloseCase kCloseCases[] = {
-    {"Ok", [](QWidget& window) { Click(window, IDOK); }},
-    {"Escape", [](QWidget& window) { QTest::keyClick(window.focusWidget(), Qt::Key_Escape); }},
-};
-
-void PrintTo(const CloseCase& tested, std::ostream* os) {
-    *os << tested.name;
-}
-
-class ProgramLife : public testing::TestWithParam<CloseCase> {};
+class ProgramLife : public testing::TestWithParam<DialogEnding> {};
 
 TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindow) {
     if (!ReadingPortIsFree()) {
@@ -109,7 +96,7 @@ TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindo
         ASSERT_TRUE(sender.SendTo(reception::kReadingPort, kReading));
         TickUntilRowOneShows(window, "1000");
         EXPECT_EQ(ControlText(window, kMessage), kReading);
-        GetParam().close(window);
+        GetParam().end(window);
         EXPECT_FALSE(window.isVisible());
     });
     const CapturedStderr terminal;
@@ -120,7 +107,9 @@ TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindo
         << "a free port is no failure: " << terminal.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(ClosedBy, ProgramLife, testing::ValuesIn(kCloseCases), CaseName());
+// Every way of ending the window ends the program.
+INSTANTIATE_TEST_SUITE_P(ClosedBy, ProgramLife, testing::ValuesIn(DialogEndings(kMessage)),
+                         CaseName());
 
 TEST(ProgramOnATakenPort, OpensTheWindowWhichNeverShowsAReading) {
     const winsock::SOCKET holder = reception::OpenEndpoint(reception::kReadingPort);

@@ -39,24 +39,15 @@ TEST(SocketSupportFailure, ShowsItsMessageAndNoWindow) {
     qsizetype buttons = 0;
     const Watchdog watchdog;
     // A modal window after the box would be a window that must not open.
-    std::optional<InModalLoop> afterBox;
-    const InModalLoop inBox([&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        if (box == nullptr) {
-            ADD_FAILURE() << "a window opened instead of the message box";
-            modal.hide();
-            return;
-        }
-        text = box->text();
-        caption = box->windowTitle();
-        icon = box->icon();
-        buttons = box->buttons().size();
+    std::optional<NoModalOpens> afterBox;
+    const ExpectModal<QMessageBox> inBox([&](QMessageBox& box) {
+        text = box.text();
+        caption = box.windowTitle();
+        icon = box.icon();
+        buttons = box.buttons().size();
         EXPECT_FALSE(AnyMainWindow());
-        QTest::keyClick(box, Qt::Key_Return);
-        afterBox.emplace([](QWidget& window) {
-            ADD_FAILURE() << "a window opened after the failure";
-            window.hide();
-        });
+        QTest::keyClick(&box, Qt::Key_Return);
+        afterBox.emplace();
     });
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(inBox.Ran());

@@ -3,18 +3,15 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <cmath>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "framework/dialog_layout.h"
-#include "framework/qt_text.h"
 #include "test_resources.h"
 #include "tests/support/controls.h"
 #include "tests/support/qt_printers.h"
@@ -39,23 +36,6 @@ bool IsOfKind(QWidget* widget, ControlKind kind) {
             break;
     }
     return false;
-}
-
-// Dialog units to pixels with the base units of the dialog's font, each edge
-// rounded to nearest on its own, so that boxes that meet in units meet in
-// pixels.
-QRect DialogUnitRect(const QFont& font, int x, int y, int cx, int cy) {
-    const QFontMetrics metrics(font);
-    const int baseX = static_cast<int>(std::lround(
-        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0));
-    const int baseY = metrics.height();
-    const auto px = [baseX](int units) {
-        return static_cast<int>(std::lround(units * baseX / 4.0));
-    };
-    const auto py = [baseY](int units) {
-        return static_cast<int>(std::lround(units * baseY / 8.0));
-    };
-    return QRect(QPoint(px(x), py(y)), QPoint(px(x + cx) - 1, py(y + cy) - 1));
 }
 
 TEST(LayoutTest, ControlsAreCreatedInTemplateOrderWithTheirIdsAndKinds) {
@@ -111,36 +91,6 @@ TEST(LayoutTest, DialogFontIsNinePointJapaneseGothic) {
     EXPECT_EQ(StandardDialogFont(), QApplication::font()) << "the font before any dialog";
 }
 
-// A static text that does not fit its box may take room to its right and
-// below; its top left corner, and every other control, is where the template
-// puts it.
-TEST(LayoutTest, ControlsSitWhereTheirDialogUnitsPutThem) {
-    for (const auto& [id, templ] :
-         {std::pair{IDD_TEST, &kTestDialog}, {IDD_SMALL, &kSmallDialog}}) {
-        CDialog dialog(id);
-        InspectModal(dialog, [templ](QWidget& window) {
-            const QFont& font = window.font();
-            EXPECT_EQ(window.size(), DialogUnitRect(font, 0, 0, templ->cx, templ->cy).size());
-            const QList<QWidget*> controls = ChildControls(window);
-            ASSERT_EQ(controls.size(), std::ssize(templ->controls));
-            for (qsizetype i = 0; i < controls.size(); ++i) {
-                const ControlTemplate& c = templ->controls[static_cast<std::size_t>(i)];
-                SCOPED_TRACE("control " + std::to_string(i) + " (" +
-                             ToQString(c.text).toStdString() + ")");
-                const QRect expected = DialogUnitRect(font, c.x, c.y, c.cx, c.cy);
-                const QRect actual = controls[i]->geometry();
-                if (c.kind == ControlKind::Label && !c.text.empty()) {
-                    EXPECT_EQ(actual.topLeft(), expected.topLeft());
-                    EXPECT_GE(actual.height(), expected.height());
-                    EXPECT_GE(actual.width(), expected.width());
-                } else {
-                    EXPECT_EQ(actual, expected);
-                }
-            }
-        });
-    }
-}
-
 TEST(LayoutTest, NoTwoControlsOverlap) {
     for (unsigned id : {IDD_TEST, IDD_SMALL}) {
         CDialog dialog(id);
@@ -157,32 +107,58 @@ TEST(LayoutTest, NoTwoControlsOverlap) {
     }
 }
 
-// Pinned for IPA P Gothic at 12 pixels, the font `make test` installs, at
-// scale 1: base units 7 by 13. The three labels are wider than their boxes in
-// units, as their texts need.
+// Every control of both test templates, pinned for IPA P Gothic at 12 pixels,
+// the font `make test` installs, at scale 1: base units 7 by 13, so x and
+// width are units times 7/4 and y and height units times 13/8, each edge
+// rounded on its own (boxes that meet in units meet in pixels). A label
+// whose text needs more room than its box takes free room to its right, and
+// a line's height: "受信メッセージ" 40 units but 77 px, "Port番号 50001",
+// "場所コード:", "時刻:" and the markup label likewise.
 TEST(LayoutTest, RectanglesOfTheInstalledFontAtScaleOne) {
     const struct {
-        qsizetype index;  // in creation order
-        QRect rect;
+        unsigned id;
+        QSize size;
+        std::vector<QRect> controls;  // in creation order
     } cases[] = {
-        {0, QRect(14, 23, 77, 13)},    // "受信メッセージ", 40 units: 70 px
-        {1, QRect(91, 13, 245, 36)},   // the edit
-        {2, QRect(70, 166, 88, 26)},   // OK
-        {3, QRect(193, 166, 87, 23)},  // the second button
-        {4, QRect(14, 59, 90, 13)},    // "Port番号 50001", 46 units: 80 px
-        {7, QRect(14, 85, 60, 13)},    // "場所コード:", 31 units: 54 px
+        {IDD_TEST,
+         QSize(350, 202),
+         {
+             QRect(14, 23, 77, 13),     // "受信メッセージ"
+             QRect(91, 13, 245, 36),    // the edit
+             QRect(70, 166, 88, 26),    // OK
+             QRect(193, 166, 87, 23),   // the second button
+             QRect(14, 59, 90, 13),     // "Port番号 50001"
+             QRect(105, 59, 89, 13),    // "送信元IPアドレス"
+             QRect(196, 59, 105, 13),   // the sender
+             QRect(14, 85, 60, 13),     // "場所コード:"
+             QRect(74, 85, 50, 13),     // the code
+             QRect(133, 85, 29, 13),    // "温度:"
+             QRect(165, 85, 40, 13),    // the temperature
+             QRect(208, 85, 14, 13),    // "℃"
+             QRect(231, 85, 29, 13),    // "湿度:"
+             QRect(263, 85, 38, 13),    // the humidity
+             QRect(305, 85, 14, 13),    // "％"
+             QRect(44, 111, 29, 13),    // "時刻:"
+             QRect(77, 111, 84, 13),    // the time
+             QRect(175, 111, 105, 14),  // the markup label
+         }},
+        {IDD_SMALL, QSize(210, 72), {QRect(14, 13, 29, 13), QRect(61, 36, 88, 23)}},
     };
-    CDialog dialog(IDD_TEST);
-    InspectModal(dialog, [&cases](QWidget& window) {
-        ASSERT_EQ(QFontInfo(window.font()).family(), "IPAPGothic");
-        ASSERT_EQ(window.devicePixelRatioF(), 1.0);
-        EXPECT_EQ(window.size(), QSize(350, 202));
-        const QList<QWidget*> controls = ChildControls(window);
-        ASSERT_EQ(controls.size(), std::ssize(kTestDialog.controls));
-        for (const auto& c : cases) {
-            EXPECT_EQ(controls[c.index]->geometry(), c.rect) << "control " << c.index;
-        }
-    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE("template " + std::to_string(c.id));
+        CDialog dialog(c.id);
+        InspectModal(dialog, [&c](QWidget& window) {
+            ASSERT_EQ(QFontInfo(window.font()).family(), "IPAPGothic");
+            ASSERT_EQ(window.devicePixelRatioF(), 1.0);
+            EXPECT_EQ(window.size(), c.size);
+            const QList<QWidget*> controls = ChildControls(window);
+            ASSERT_EQ(controls.size(), std::ssize(c.controls));
+            for (qsizetype i = 0; i < controls.size(); ++i) {
+                EXPECT_EQ(controls[i]->geometry(), c.controls[static_cast<std::size_t>(i)])
+                    << "control " << i;
+            }
+        });
+    }
 }
 
 TEST(LayoutTest, WindowHasFixedSizeCaptionAndCloseBoxOnly) {

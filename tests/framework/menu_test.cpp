@@ -79,11 +79,9 @@ TEST(Menu, ChosenCommandReachesTheOwnerAfterThePopupClosed) {
         CMenu menu;
         ASSERT_TRUE(menu.LoadMenu(IDR_TEST_MENU));
         const QPoint at = window.mapToGlobal(QPoint(10, 20));
-        const InModalLoop inPopup([&](QWidget& popup) {
+        const ExpectModal<QMenu> inPopup([&](QMenu& popup) {
             EXPECT_EQ(popup.geometry().topLeft(), at);
-            if (QMenu* shown = AsMenu(popup)) {
-                ChooseItem(*shown, "Second");
-            }
+            ChooseItem(popup, "Second");
         });
         EXPECT_TRUE(menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x(),
                                                        at.y(), &dialog));
@@ -104,7 +102,8 @@ TEST(Menu, DismissedPopupSendsNothing) {
     RunModal(dialog, [&](QDialog& window) {
         CMenu menu;
         ASSERT_TRUE(menu.LoadMenu(IDR_TEST_MENU));
-        const InModalLoop inPopup([](QWidget& popup) { QTest::keyClick(&popup, Qt::Key_Escape); });
+        const ExpectModal<QMenu> inPopup(
+            [](QMenu& popup) { QTest::keyClick(&popup, Qt::Key_Escape); });
         const QPoint at = window.mapToGlobal(QPoint(10, 20));
         EXPECT_TRUE(menu.GetSubMenu(0)->TrackPopupMenu(0, at.x(), at.y(), &dialog));
         EXPECT_TRUE(inPopup.Ran());
@@ -159,11 +158,9 @@ TEST(WindowMenu, HoldsCloseTakesAppendedItemsAndSendsTheirCommands) {
             window.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
             QStringList shown;
-            const InModalLoop inMenu([&](QWidget& popup) {
-                if (QMenu* menu = AsMenu(popup)) {
-                    shown = ItemTexts(*menu);
-                    ChooseItem(*menu, item);
-                }
+            const ExpectModal<QMenu> inMenu([&](QMenu& menu) {
+                shown = ItemTexts(menu);
+                ChooseItem(menu, item);
             });
             QTest::keyClick(&window, Qt::Key_Minus, Qt::AltModifier);
             EXPECT_TRUE(inMenu.Ran());

@@ -6,7 +6,9 @@
 
 #include "framework/data_exchange.h"
 #include "test_resources.h"
+#include "tests/support/case_name.h"
 #include "tests/support/controls.h"
+#include "tests/support/dialog_endings.h"
 #include "tests/support/run_modal.h"
 #include "tests/support/watchdog.h"
 
@@ -37,40 +39,20 @@ class EndingDlg : public CDialog {
     }
 };
 
-// Presses the key on the control, which first takes the focus.
-void Press(QWidget& window, int id, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* control = Control<QWidget>(window, id);
-    ASSERT_NE(control, nullptr);
-    control->setFocus();
-    ASSERT_EQ(window.focusWidget(), control);
-    QTest::keyClick(control, key, modifiers);
+class ModalEnding : public testing::TestWithParam<DialogEnding> {};
+
+TEST_P(ModalEnding, GivesItsResultThroughOnOkOrOnCancel) {
+    const DialogEnding& ending = GetParam();
+    EndingDlg dialog;
+    EXPECT_EQ(RunModal(dialog, ending.end), Ended(ending.result));
+    const bool ok = ending.result == IDOK;
+    EXPECT_EQ(dialog.okCalls, ok ? 1 : 0);
+    EXPECT_EQ(dialog.cancelCalls, ok ? 0 : 1);
+    EXPECT_EQ(dialog.saves, ok ? 1 : 0);
 }
 
-TEST(ModalTest, EachWayOfEndingGivesItsResult) {
-    const struct {
-        const char* name;
-        std::function<void(QWidget&)> act;
-        INT_PTR result;
-    } cases[] = {
-        {"click OK", [](QWidget& w) { Click(w, IDOK); }, IDOK},
-        {"Return in the edit", [](QWidget& w) { Press(w, IDC_MESSAGE, Qt::Key_Return); }, IDOK},
-        {"keypad Enter in the edit",
-         [](QWidget& w) { Press(w, IDC_MESSAGE, Qt::Key_Enter, Qt::KeypadModifier); }, IDOK},
-        {"Return on OK", [](QWidget& w) { Press(w, IDOK, Qt::Key_Return); }, IDOK},
-        {"Esc in the edit", [](QWidget& w) { Press(w, IDC_MESSAGE, Qt::Key_Escape); }, IDCANCEL},
-        {"Esc on OK", [](QWidget& w) { Press(w, IDOK, Qt::Key_Escape); }, IDCANCEL},
-        {"close box", [](QWidget& w) { w.close(); }, IDCANCEL},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EndingDlg dialog;
-        EXPECT_EQ(RunModal(dialog, c.act), Ended(c.result));
-        const bool ok = c.result == IDOK;
-        EXPECT_EQ(dialog.okCalls, ok ? 1 : 0);
-        EXPECT_EQ(dialog.cancelCalls, ok ? 0 : 1);
-        EXPECT_EQ(dialog.saves, ok ? 1 : 0);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Ways, ModalEnding, testing::ValuesIn(DialogEndings(IDC_MESSAGE)),
+                         CaseName());
 
 TEST(ModalTest, WindowIsGoneWhenDoModalReturns) {
     EndingDlg dialog;

@@ -56,16 +56,14 @@ TEST_F(ReceiveTick, ReadingFillsMessageSenderAndItsRowOnly) {
 }
 
 TEST_F(ReceiveTick, SenderIsThatOfEachDatagram) {
-    const loopback::Sender other(INADDR_LOOPBACK + 1);
-    ASSERT_TRUE(other.IsOpen());
     const struct {
-        const loopback::Sender* from;
+        in_addr_t from;
         const char16_t* address;
-    } steps[] = {{&loopback.Sender(), u"127.0.0.1"},
-                 {&other, u"127.0.0.2"},
-                 {&loopback.Sender(), u"127.0.0.1"}};
+    } steps[] = {{INADDR_LOOPBACK, u"127.0.0.1"},
+                 {INADDR_LOOPBACK + 1, u"127.0.0.2"},
+                 {INADDR_LOOPBACK, u"127.0.0.1"}};
     for (const auto& step : steps) {
-        loopback.SendFrom(*step.from, "1000,1,2,3");
+        loopback.SendFrom(step.from, "1000,1,2,3");
         ASSERT_TRUE(Tick());
         EXPECT_EQ(board.m_strSender, CString(step.address));
     }

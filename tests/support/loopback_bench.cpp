@@ -16,6 +16,12 @@ LoopbackBench::Arrival LoopbackBench::SendFrom(const loopback::Sender& from,
     return arrival;
 }
 
+LoopbackBench::Arrival LoopbackBench::SendFrom(in_addr_t host, std::string_view payload) const {
+    const loopback::Sender from(host);
+    EXPECT_TRUE(from.IsOpen()) << "no sender on that address";
+    return SendFrom(from, payload);
+}
+
 void LoopbackBench::Post(std::string_view payload) const {
     EXPECT_TRUE(m_sender.SendTo(Port(), payload)) << payload.size() << " bytes not sent";
 }

@@ -27,15 +27,18 @@ class LoopbackBench {
         std::chrono::system_clock::time_point latest;
     };
 
-    // Sends one datagram from `from` (the bench's sender unless told) and
-    // waits until it waits on the endpoint; fails the test when it does not.
+    // Sends one datagram from the bench's sender, or from a sender of its
+    // own on another loopback address (host byte order), and waits until it
+    // waits on the endpoint; fails the test when it does not.
     Arrival Send(std::string_view payload) const { return SendFrom(m_sender, payload); }
-    Arrival SendFrom(const loopback::Sender& from, std::string_view payload) const;
+    Arrival SendFrom(in_addr_t host, std::string_view payload) const;
 
     // Sends without waiting for it to arrive; fails the test when it cannot.
     void Post(std::string_view payload) const;
 
   private:
+    Arrival SendFrom(const loopback::Sender& from, std::string_view payload) const;
+
     ScopedEndpoint m_endpoint{0};
     loopback::Sender m_sender;
 };

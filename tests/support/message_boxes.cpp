@@ -1,24 +1,18 @@
 #include "message_boxes.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 
-MessageBoxes::MessageBoxes() {
-    m_poll.setInterval(0);
-    QObject::connect(&m_poll, &QTimer::timeout, [this] { Answer(); });
-    m_poll.start();
-}
+MessageBoxes::MessageBoxes()
+    : InModalLoop([this](QWidget& box) { Answer(static_cast<QMessageBox&>(box)); },
+                  [](const QWidget& modal) { return qobject_cast<const QMessageBox*>(&modal); },
+                  true) {}
 
-void MessageBoxes::Answer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) {
-        return;
-    }
+void MessageBoxes::Answer(QMessageBox& box) {
     m_seen.push_back(
-        {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->textFormat()});
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        {box.text(), box.windowTitle(), box.icon(), box.standardButtons(), box.textFormat()});
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
         ok->click();
     } else {
-        box->reject();
+        box.reject();
     }
 }

@@ -2,13 +2,14 @@
 
 #include <QMessageBox>
 #include <QString>
-#include <QTimer>
 #include <vector>
 
+#include "tests/support/modal_loop.h"
+
 // Answers every message box that opens while it lives with its OK button (a
-// box without one is rejected), and keeps what each showed. Arm a Watchdog
-// first.
-class MessageBoxes {
+// box without one is rejected), the boxes that open one after another
+// included, and keeps what each showed. Arm a Watchdog first.
+class MessageBoxes : public InModalLoop {
   public:
     struct Box {
         QString text;
@@ -19,15 +20,12 @@ class MessageBoxes {
     };
 
     MessageBoxes();
-    MessageBoxes(const MessageBoxes&) = delete;
-    MessageBoxes& operator=(const MessageBoxes&) = delete;
 
     // The boxes answered so far, oldest first.
     const std::vector<Box>& Seen() const { return m_seen; }
 
   private:
-    void Answer();
+    void Answer(QMessageBox& box);
 
-    QTimer m_poll;
     std::vector<Box> m_seen;
 };

@@ -1,6 +1,7 @@
 #include "modal_loop.h"
 
 #include <QApplication>
+#include <QTest>
 
 QWidget* TopModalWindow() {
     if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -10,7 +11,15 @@ QWidget* TopModalWindow() {
 }
 
 InModalLoop::InModalLoop(std::function<void(QWidget&)> body)
-    : m_body(std::move(body)), m_before(TopModalWindow()) {
+    : InModalLoop(
+          std::move(body), [](const QWidget&) { return true; }, false) {}
+
+InModalLoop::InModalLoop(std::function<void(QWidget&)> body,
+                         std::function<bool(const QWidget&)> accepts, bool every)
+    : m_body(std::move(body)),
+      m_accepts(std::move(accepts)),
+      m_every(every),
+      m_before(TopModalWindow()) {
     // Polled from every event loop that runs, the nested one included, so the
     // body runs once the window is up whenever it opens.
     m_poll.setInterval(0);
@@ -18,13 +27,29 @@ InModalLoop::InModalLoop(std::function<void(QWidget&)> body)
     m_poll.start();
 }
 
+bool InModalLoop::WaitRan(std::chrono::milliseconds timeout) const {
+    return QTest::qWaitFor([this] { return m_ran; }, static_cast<int>(timeout.count()));
+}
+
 void InModalLoop::Poll() {
     QWidget* top = TopModalWindow();
-    if (top == nullptr || top == m_before || !top->isVisible()) {
+    if (m_inBody || top == nullptr || top == m_before || !top->isVisible() || !m_accepts(*top)) {
         return;
     }
-    // Stopped first: the body's own event loops must not run it again.
-    m_poll.stop();
+    // The body's own event loops must not run it again.
+    if (!m_every) {
+        m_poll.stop();
+    }
     m_ran = true;
+    m_inBody = true;
     m_body(*top);
+    m_inBody = false;
 }
+
+NoModalOpens::NoModalOpens()
+    : InModalLoop(
+          [](QWidget& window) {
+              ADD_FAILURE() << "a window opened: " << window.metaObject()->className();
+              window.close();
+          },
+          [](const QWidget&) { return true; }, true) {}

@@ -25,11 +25,3 @@ void ChooseItem(QMenu& menu, const QString& text) {
     }
     ADD_FAILURE() << "no item " << text.toStdString() << " in the menu";
 }
-
-QMenu* AsMenu(QWidget& popup) {
-    auto* menu = qobject_cast<QMenu*>(&popup);
-    if (menu == nullptr) {
-        ADD_FAILURE() << "the popup is no menu: " << popup.metaObject()->className();
-    }
-    return menu;
-}

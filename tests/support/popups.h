@@ -10,7 +10,3 @@ QStringList ItemTexts(const QMenu& menu);
 
 // Chooses the item with that text; fails the test when there is none.
 void ChooseItem(QMenu& menu, const QString& text);
-
-// The popup on top, which a test expects to be a menu; fails the test when
-// it is not one.
-QMenu* AsMenu(QWidget& popup);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "tests/support/case_name.h"
+#include "tests/support/dialog_endings.h"
 #include "tests/support/main_window_bench.h"
 #include "tests/support/modal_loop.h"
 #include "tests/support/watchdog.h"
@@ -55,38 +56,23 @@ TEST(AboutBox, ShowsTheProgramItsVersionAndItsRights) {
     });
 }
 
-struct CloseWay {
-    const char* name;
-    std::function<void(QDialog&)> close;
-    INT_PTR result;
-};
-
-const CloseWay kCloseWays[] = {
-    {"OkButton", [](QDialog& d) { Click(d, IDOK); }, IDOK},
-    {"Enter", [](QDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }, IDOK},
-    {"Escape", [](QDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); }, IDCANCEL},
-    {"CloseBox", [](QDialog& d) { d.close(); }, IDCANCEL},
-};
-
-class AboutBoxClosing : public testing::TestWithParam<CloseWay> {};
+class AboutBoxClosing : public testing::TestWithParam<DialogEnding> {};
 
 TEST_P(AboutBoxClosing, Closes) {
     CAboutDlg about;
-    EXPECT_EQ(RunModal(about, GetParam().close), Ended(GetParam().result));
+    EXPECT_EQ(RunModal(about, GetParam().end), Ended(GetParam().result));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxClosing, testing::ValuesIn(kCloseWays), CaseName());
+INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxClosing, testing::ValuesIn(DialogEndings()), CaseName());
 
 // The main window with the About box open over it, as its window menu opens it.
 class AboutOverMainWindow : public testing::Test {
   protected:
     void WithAboutOpen(QDialog& main, const std::function<void(QDialog& about)>& body) {
-        const InModalLoop inAbout([&](QWidget& modal) {
-            auto* about = qobject_cast<QDialog*>(&modal);
-            ASSERT_NE(about, nullptr);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
-            body(*about);
-            Click(*about, IDOK);
+        const ExpectModal<QDialog> inAbout([&](QDialog& about) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&about));
+            body(about);
+            Click(about, IDOK);
         });
         bench.Dlg().SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
         EXPECT_TRUE(inAbout.Ran()) << "no About box";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <malloc.h>
 
 #include <QCoreApplication>
@@ -9,10 +10,12 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <array>
-#include <charconv>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -312,32 +315,37 @@ TEST_F(HostileBurst, CraftedDatagramsShowAsTabled) {
     });
 }
 
-// Whether the text is what C's "%d" writes for some int.
-bool IsIntegerForm(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    if (const auto read = std::from_chars(text.data(), end, value);
-        read.ec != std::errc{} || read.ptr != end) {
-        return false;
-    }
-    std::array<char, 16> again{};
-    const auto written = std::to_chars(again.data(), again.data() + again.size(), value);
-    return std::string_view(again.data(), written.ptr) == text;
+// What C's printf writes in the C locale, as the window's own formats are
+// meant to: the oracle is the C library, not the code under test.
+template <class Value>
+std::string Printf(const char* format, Value value) {
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t before = uselocale(c);
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), format, value);
+    uselocale(before);
+    freelocale(c);
+    return text.data();
+}
+
+// Whether the text is what C's "%d" writes for some int: the one that strtol
+// reads from it.
+bool IsIntegerForm(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' && errno == 0 && value >= INT_MIN && value <= INT_MAX &&
+           Printf("%d", static_cast<int>(value)) == text;
 }
 
 // Whether the text is what C's "%.15g" writes for some double that is not a
-// NaN, with a full stop: the reading of it written again gives it back.
-bool IsRealForm(std::string_view text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    if (const auto read = std::from_chars(text.data(), end, value);
-        read.ec != std::errc{} || read.ptr != end || std::isnan(value)) {
-        return false;
-    }
-    std::array<char, 32> again{};
-    const auto written = std::to_chars(again.data(), again.data() + again.size(), value,
-                                       std::chars_format::general, 15);
-    return std::string_view(again.data(), written.ptr) == text;
+// NaN, with a full stop: the one that strtod reads from it.
+bool IsRealForm(const std::string& text) {
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    char* end = nullptr;
+    const double value = strtod_l(text.c_str(), &end, c);
+    freelocale(c);
+    return !text.empty() && *end == '\0' && !std::isnan(value) && Printf("%.15g", value) == text;
 }
 
 TEST(NumberForms, TellTheDisplayFormatsFromOtherTexts) {

@@ -92,14 +92,12 @@ TEST_F(TranslatedChrome, MessageFieldsMenuIsInJapanese) {
         ASSERT_NE(message, nullptr);
         message->setFocus();
         QStringList items;
-        const InModalLoop inMenu([&](QWidget& popup) {
-            if (QMenu* menu = AsMenu(popup)) {
-                items = ItemTexts(*menu);
-                menu->close();
-            }
+        const ExpectModal<QMenu> inMenu([&](QMenu& menu) {
+            items = ItemTexts(menu);
+            menu.close();
         });
         QTest::keyClick(message, Qt::Key_F10, Qt::ShiftModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inMenu.Ran(); }, 5000)) << "no menu";
+        EXPECT_TRUE(inMenu.WaitRan()) << "no menu";
         EXPECT_TRUE(items.join(' ').contains("コピー")) << items.join(' ').toStdString();
     });
 }

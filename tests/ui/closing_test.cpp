@@ -10,50 +10,23 @@
 #include <string>
 
 #include "tests/support/case_name.h"
+#include "tests/support/dialog_endings.h"
 #include "tests/support/main_window_bench.h"
 #include "tests/support/modal_loop.h"
 
 namespace main_window {
 namespace {
 
-struct CloseCase {
-    const char* name;
-    std::function<void(QDialog&)> close;
-    INT_PTR result;
-};
+class MainWindowClosing : public testing::TestWithParam<DialogEnding> {};
 
-void PressKey(QDialog& dialog, Qt::Key key) {
-    QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
-    QTest::keyClick(target, key);
-}
-
-const CloseCase kCloseCases[] = {
-    {"OkButton", [](QDialog& dialog) { Click(dialog, IDOK); }, IDOK},
-    {"Enter", [](QDialog& dialog) { PressKey(dialog, Qt::Key_Return); }, IDOK},
-    {"EnterInTheMessageField",
-     [](QDialog& dialog) {
-         auto* message = dialog.findChild<QPlainTextEdit*>(Name(kMessage));
-         ASSERT_NE(message, nullptr);
-         message->setFocus();
-         PressKey(dialog, Qt::Key_Return);
-     },
-     IDOK},
-    {"Escape", [](QDialog& dialog) { PressKey(dialog, Qt::Key_Escape); }, IDCANCEL},
-    {"CloseBox", [](QDialog& dialog) { dialog.close(); }, IDCANCEL},
-};
-
-void PrintTo(const CloseCase& tested, std::ostream* os) {
-    *os << tested.name;
-}
-
-class MainWindowClosing : public testing::TestWithParam<CloseCase> {};
-
+// The message field is the window's edit.
 TEST_P(MainWindowClosing, EndsWithItsResult) {
     Bench bench;
-    EXPECT_EQ(bench.Run(GetParam().close), Ended(GetParam().result));
+    EXPECT_EQ(bench.Run(GetParam().end), Ended(GetParam().result));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, MainWindowClosing, testing::ValuesIn(kCloseCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Ways, MainWindowClosing, testing::ValuesIn(DialogEndings(kMessage)),
+                         CaseName());
 
 // A control text the window never writes itself, so that reading it back fails.
 struct BadText {
@@ -94,19 +67,14 @@ TEST_P(MainWindowSaveError, OkShowsTheMessageAndKeepsTheWindowOpen) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     const ModalRun run = bench.Run([&](QDialog& dialog) {
         SetControlText(dialog, bad.id, bad.text);
-        const InModalLoop inBox([&](QWidget& modal) {
-            auto* box = qobject_cast<QMessageBox*>(&modal);
-            if (box == nullptr) {
-                ADD_FAILURE() << "no message box";
-                return;
-            }
-            shown = box->text();
-            icon = box->icon();
-            ASSERT_EQ(box->buttons().size(), 1);
-            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        const ExpectModal<QMessageBox> inBox([&](QMessageBox& box) {
+            shown = box.text();
+            icon = box.icon();
+            ASSERT_EQ(box.buttons().size(), 1);
+            QTest::mouseClick(box.buttons().front(), Qt::LeftButton);
         });
         Click(dialog, IDOK);
-        EXPECT_TRUE(inBox.Ran());
+        EXPECT_TRUE(inBox.Ran()) << "no box while OK was handled";
         EXPECT_TRUE(dialog.isVisible());
         ASSERT_NE(dialog.focusWidget(), nullptr);
         EXPECT_EQ(dialog.focusWidget()->objectName(), Name(bad.id)) << "focus on the bad control";

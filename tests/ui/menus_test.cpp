@@ -33,49 +33,23 @@ QPoint CentreOf(const QDialog& dialog, int id) {
     return control != nullptr ? control->geometry().center() : QPoint();
 }
 
-// Closes the About box once it opens over the window, after `check` ran in
-// it. Menus that open meanwhile are left to the test.
-class AboutBoxWatch {
+// The About box, once it opens over the window: closed with its OK after
+// `check` ran in it. Menus that open meanwhile are left to the test.
+class AboutBoxWatch : public ExpectModal<QDialog> {
   public:
-    explicit AboutBoxWatch(const QDialog& window, std::function<void(QWidget& about)> check = {})
-        : m_window(window), m_check(std::move(check)) {
-        m_poll.setInterval(0);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
-        m_poll.start();
-    }
-
-    // Waits for it, within reason; a Watchdog bounds the box itself.
-    bool Closed() {
-        return QTest::qWaitFor([this] { return m_closed; }, 5000);
-    }
-
-  private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == &m_window || !modal->isVisible()) {
-            return;
-        }
-        m_poll.stop();
-        EXPECT_EQ(modal->windowTitle(), "Morvanetic");
-        if (m_check) {
-            m_check(*modal);
-        }
-        Click(*modal, IDOK);
-        m_closed = true;
-    }
-
-    const QDialog& m_window;
-    std::function<void(QWidget&)> m_check;
-    QTimer m_poll;
-    bool m_closed = false;
+    explicit AboutBoxWatch(std::function<void(QDialog& about)> check = {})
+        : ExpectModal<QDialog>([check = std::move(check)](QDialog& about) {
+              EXPECT_EQ(about.windowTitle(), "Morvanetic");
+              if (check) {
+                  check(about);
+              }
+              Click(about, IDOK);
+          }) {}
 };
 
 // Nothing opens over the window while the event loop turns a few times.
 void ExpectNothingOpens() {
-    const InModalLoop opened([](QWidget& window) {
-        ADD_FAILURE() << "a window opened: " << window.metaObject()->className();
-        window.close();
-    });
+    const NoModalOpens nothing;
     QTest::qWait(50);
 }
 
@@ -102,22 +76,20 @@ TEST_P(RightClickPopup, OffersAboutAtThePointerAndOpensItAfterClosing) {
     bench.Run([&](QDialog& dialog) {
         const QPoint at = GetParam().at(dialog);
         bool chosen = false;
-        const InModalLoop inPopup([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(ItemTexts(*menu), QStringList{"About"});
-            EXPECT_EQ(menu->geometry().topLeft(), dialog.mapToGlobal(at));
-            EXPECT_EQ(menu->font(), dialog.font()) << "not the dialogs' font";
-            ChooseItem(*menu, "About");
+        const ExpectModal<QMenu> inPopup([&](QMenu& menu) {
+            EXPECT_EQ(ItemTexts(menu), QStringList{"About"});
+            EXPECT_EQ(menu.geometry().topLeft(), dialog.mapToGlobal(at));
+            EXPECT_EQ(menu.font(), dialog.font()) << "not the dialogs' font";
+            ChooseItem(menu, "About");
             chosen = true;
         });
-        AboutBoxWatch about(dialog, [&](QWidget&) {
+        const AboutBoxWatch about([&](QDialog&) {
             EXPECT_TRUE(chosen);
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "opened inside the popup";
         });
         RightClick(dialog, at);
         EXPECT_TRUE(inPopup.Ran()) << "no popup";
-        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_TRUE(about.WaitRan()) << "no About box";
         EXPECT_TRUE(dialog.isVisible());
     });
 }
@@ -127,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Places, RightClickPopup, testing::ValuesIn(kSurfacePlac
 TEST_F(MainWindowMenus, DismissedPopupDoesNothing) {
     bench.Run([&](QDialog& dialog) {
         const Texts before = ShownTexts(dialog);
-        const InModalLoop inPopup([](QWidget& popup) { QTest::keyClick(&popup, Qt::Key_Escape); });
+        const ExpectModal<QMenu> inPopup(
+            [](QMenu& popup) { QTest::keyClick(&popup, Qt::Key_Escape); });
         RightClick(dialog, QPoint(4, 4));
         EXPECT_TRUE(inPopup.Ran());
         ExpectNothingOpens();
@@ -144,13 +117,11 @@ TEST_F(MainWindowMenus, ButtonsAndTheMessageFieldKeepTheirRightClicks) {
             ExpectNothingOpens();
         }
         // The message field opens its own menu, without the window's entry.
-        const InModalLoop inPopup([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_FALSE(ItemTexts(*menu).contains("About"));
-            EXPECT_TRUE(ItemTexts(*menu).join(' ').contains("Copy")) << "not the field's own menu";
-            EXPECT_EQ(menu->font().family(), dialog.font().family()) << "not the dialogs' font";
-            menu->close();
+        const ExpectModal<QMenu> inPopup([&](QMenu& menu) {
+            EXPECT_FALSE(ItemTexts(menu).contains("About"));
+            EXPECT_TRUE(ItemTexts(menu).join(' ').contains("Copy")) << "not the field's own menu";
+            EXPECT_EQ(menu.font().family(), dialog.font().family()) << "not the dialogs' font";
+            menu.close();
         });
         RightClick(dialog, CentreOf(dialog, kMessage));
         EXPECT_TRUE(inPopup.Ran());
@@ -185,17 +156,15 @@ TEST_P(KeyboardPopup, OpensTheSamePopupAtTheFocusedButton) {
         QWidget* start = Button(dialog, IDC_BUTTON_START);
         ASSERT_NE(start, nullptr);
         start->setFocus();
-        const InModalLoop inPopup([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(ItemTexts(*menu), QStringList{"About"});
-            EXPECT_EQ(menu->geometry().topLeft(), start->mapToGlobal(start->rect().center()));
-            ChooseItem(*menu, "About");
+        const ExpectModal<QMenu> inPopup([&](QMenu& menu) {
+            EXPECT_EQ(ItemTexts(menu), QStringList{"About"});
+            EXPECT_EQ(menu.geometry().topLeft(), start->mapToGlobal(start->rect().center()));
+            ChooseItem(menu, "About");
         });
-        AboutBoxWatch about(dialog);
+        const AboutBoxWatch about;
         GetParam().ask(*start);
         EXPECT_TRUE(inPopup.Ran()) << "no popup";
-        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_TRUE(about.WaitRan()) << "no About box";
         EXPECT_EQ(PollTimer(dialog), nullptr) << "the key pressed the button";
     });
 }
@@ -205,16 +174,14 @@ TEST_P(KeyboardPopup, OpensTheMessageFieldsOwnMenuThere) {
         auto* message = Control<QPlainTextEdit>(dialog, kMessage);
         ASSERT_NE(message, nullptr);
         message->setFocus();
-        const InModalLoop inPopup([](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_FALSE(ItemTexts(*menu).contains("About"));
-            EXPECT_TRUE(ItemTexts(*menu).join(' ').contains("Copy"));
-            menu->close();
+        const ExpectModal<QMenu> inPopup([](QMenu& menu) {
+            EXPECT_FALSE(ItemTexts(menu).contains("About"));
+            EXPECT_TRUE(ItemTexts(menu).join(' ').contains("Copy"));
+            menu.close();
         });
         GetParam().ask(*message);
         // The field's menu pops up without a loop of its own.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inPopup.Ran(); }, 5000)) << "no popup";
+        EXPECT_TRUE(inPopup.WaitRan()) << "no popup";
     });
 }
 
@@ -233,28 +200,22 @@ class WindowMenu : public MainWindowMenus, public testing::WithParamInterface<Me
 
 TEST_P(WindowMenu, EndsWithTheAboutEntryThatOpensTheAboutBox) {
     bench.Run([&](QDialog& dialog) {
-        const InModalLoop inMenu([&](QWidget& popup) {
-            QMenu* menu = AsMenu(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(ItemTexts(*menu), (QStringList{"&Close", "-", kAboutEntry}));
-            EXPECT_EQ(menu->geometry().topLeft(), dialog.mapToGlobal(QPoint(0, 0)));
-            ChooseItem(*menu, kAboutEntry);
+        const ExpectModal<QMenu> inMenu([&](QMenu& menu) {
+            EXPECT_EQ(ItemTexts(menu), (QStringList{"&Close", "-", kAboutEntry}));
+            EXPECT_EQ(menu.geometry().topLeft(), dialog.mapToGlobal(QPoint(0, 0)));
+            ChooseItem(menu, kAboutEntry);
         });
-        AboutBoxWatch about(dialog);
+        const AboutBoxWatch about;
         QTest::keyClick(dialog.focusWidget(), GetParam().key, Qt::AltModifier);
         EXPECT_TRUE(inMenu.Ran()) << "no window menu";
-        EXPECT_TRUE(about.Closed()) << "no About box";
+        EXPECT_TRUE(about.WaitRan()) << "no About box";
         EXPECT_TRUE(dialog.isVisible());
     });
 }
 
 TEST_P(WindowMenu, CloseEndsTheWindowAsTheCloseBoxDoes) {
     const ModalRun run = bench.Run([&](QDialog& dialog) {
-        const InModalLoop inMenu([](QWidget& popup) {
-            if (QMenu* menu = AsMenu(popup)) {
-                ChooseItem(*menu, "&Close");
-            }
-        });
+        const ExpectModal<QMenu> inMenu([](QMenu& menu) { ChooseItem(menu, "&Close"); });
         QTest::keyClick(dialog.focusWidget(), GetParam().key, Qt::AltModifier);
         EXPECT_TRUE(inMenu.Ran()) << "no window menu";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "tests/support/faulty_sockets.h"
 #include "tests/support/loopback.h"
 #include "tests/support/main_window_bench.h"
-#include "tests/support/scoped_endpoint.h"
 
 // Sockets that never deliver and receives that fail: the window stays up,
 // shows nothing new and goes on polling.
@@ -39,100 +39,11 @@ void ExpectUpShowingNothingAndPolling(QDialog& dialog) {
     EXPECT_TRUE(timer->isActive()) << "the window stopped polling";
 }
 
-// A socket handle that never delivers a reading, and the descriptors it needs
-// open, closed at the end.
-class FaultySocket {
-  public:
-    FaultySocket() = default;
-    ~FaultySocket() {
-        for (const int fd : m_open) {
-            ::close(fd);
-        }
-    }
-    FaultySocket(const FaultySocket&) = delete;
-    FaultySocket& operator=(const FaultySocket&) = delete;
-
-    int Keep(int fd) {
-        m_open.push_back(fd);
-        return fd;
-    }
-
-    winsock::SOCKET sock = winsock::INVALID_SOCKET;
-    // Where a sender would send this window's readings; 0 for nowhere.
-    std::uint16_t port = 0;
-    // The socket that gets them instead, if one does.
-    int receiver = -1;
-
-  private:
-    std::vector<int> m_open;
-};
-
-struct FaultCase {
-    const char* name;
-    std::function<void(FaultySocket&)> make;
-};
-
-void PrintTo(const FaultCase& tested, std::ostream* os) {
-    *os << tested.name;
-}
-
-const FaultCase kFaultCases[] = {
-    {"NeverOpened", [](FaultySocket&) {}},
-    // A number far above the lowest free one, so nothing opened meanwhile
-    // takes it.
-    {"Closed",
-     [](FaultySocket& faulty) {
-         const ScopedEndpoint endpoint(0);
-         faulty.sock = ::fcntl(endpoint.get(), F_DUPFD_CLOEXEC, 1000);
-         ASSERT_GE(faulty.sock, 1000);
-         ::close(faulty.sock);
-     }},
-    // A reading waits in the pipe: reading the descriptor as a file would
-    // show it.
-    {"NotASocket",
-     [](FaultySocket& faulty) {
-         int ends[2];
-         ASSERT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
-         faulty.sock = faulty.Keep(ends[0]);
-         faulty.Keep(ends[1]);
-         ASSERT_EQ(::write(ends[1], kReading.data(), kReading.size()),
-                   static_cast<ssize_t>(kReading.size()));
-     }},
-    // Connected to a port where nobody listens, after a datagram to it: the
-    // refusal waits on the socket as its pending error.
-    {"RefusedByThePeer",
-     [](FaultySocket& faulty) {
-         std::uint16_t closedPort = 0;
-         {
-             const ScopedEndpoint gone(0);
-             closedPort = gone.Port();
-         }
-         faulty.sock = faulty.Keep(reception::OpenEndpoint(0));
-         const sockaddr_in peer = loopback::Address(closedPort);
-         ASSERT_EQ(::connect(faulty.sock, reinterpret_cast<const sockaddr*>(&peer), sizeof peer),
-                   0);
-         ASSERT_EQ(::send(faulty.sock, "x", 1, 0), 1);
-         pollfd entry{.fd = faulty.sock, .events = POLLIN, .revents = 0};
-         ASSERT_EQ(::poll(&entry, 1, 1000), 1);
-         ASSERT_NE(entry.revents & POLLERR, 0) << "no refusal is pending";
-         faulty.port = loopback::LocalPort(faulty.sock);
-     }},
-    // Another socket holds the port, so this one is left unbound.
-    {"PortTakenByAnotherSocket",
-     [](FaultySocket& faulty) {
-         faulty.receiver = faulty.Keep(reception::OpenEndpoint(0));
-         faulty.port = loopback::LocalPort(faulty.receiver);
-         ASSERT_NE(faulty.port, 0);
-         faulty.sock = faulty.Keep(reception::OpenEndpoint(faulty.port));
-         ASSERT_EQ(loopback::LocalPort(faulty.sock), 0) << "the port was not taken";
-     }},
-};
-
 class FaultySocketWindow : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultySocketWindow, StaysUpShowsNothingAndGoesOnPolling) {
     FaultySocket faulty;
-    ASSERT_NO_FATAL_FAILURE(GetParam().make(faulty));
+    ASSERT_NO_FATAL_FAILURE(GetParam().make(faulty, kReading));
     Bench bench(faulty.sock);
     bench.Run([&](QDialog& dialog) {
         bench.Start();
@@ -149,7 +60,7 @@ TEST_P(FaultySocketWindow, StaysUpShowsNothingAndGoesOnPolling) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sockets, FaultySocketWindow, testing::ValuesIn(kFaultCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Sockets, FaultySocketWindow, testing::ValuesIn(FaultCases()), CaseName());
 
 using Failure = ReceiveScript::Failure;
 
