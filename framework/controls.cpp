@@ -1,8 +1,10 @@
 #include "controls.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -14,8 +16,10 @@
 #include <QVariant>
 #include <optional>
 
+#include "accessibility.h"
 #include "focus_look.h"
 #include "icon_data.h"
+#include "menu.h"
 #include "qt_text.h"
 
 namespace {
@@ -93,6 +97,19 @@ class EditControl final : public QPlainTextEdit {
         event->accept();
     }
 
+    // The toolkit's own menu, which from the keyboard starts on its first
+    // item as the window's menus do.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (event->reason() != QContextMenuEvent::Keyboard) {
+            QPlainTextEdit::contextMenuEvent(event);
+            return;
+        }
+        QMenu* menu = createStandardContextMenu(event->pos());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        SelectFirstItemOnceShown(*menu);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
         // Shift+F10 is the dialog's: it asks this edit for its menu.
@@ -153,7 +170,7 @@ QWidget* Create(const ControlTemplate& control, QWidget* dialog) {
             return button;
         }
         case ControlKind::Label: {
-            auto* label = new QLabel(dialog);
+            QLabel* label = CreateAccessibleLabel(dialog);
             // Network text must never become markup, and an ampersand is a
             // character like any other.
             label->setTextFormat(Qt::PlainText);

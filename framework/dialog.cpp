@@ -1,6 +1,7 @@
 #include "dialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -61,9 +62,21 @@ void Centre(QWidget& widget, const QWidget* owner) {
 QWidget* CreateControls(const DialogTemplate& dialog, const DialogLayout& layout,
                         DialogWidget& widget, const std::function<void(UINT)>& onClick) {
     QWidget* firstTabStop = nullptr;
+    QLabel* caption = nullptr;
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const ControlTemplate& control = dialog.controls[i];
         QWidget* created = CreateControl(control, layout.controls[i], &widget);
+        // A static text without an identifier labels the edit or the
+        // addressed static text that follows it: assistive technology names
+        // the edit by it and ties the value to it. Buttons name themselves.
+        const bool labelled = control.kind == ControlKind::Edit ||
+                              (control.kind == ControlKind::Label && control.id != kNoId);
+        if (caption != nullptr && labelled) {
+            caption->setBuddy(created);
+        }
+        caption = control.kind == ControlKind::Label && control.id == kNoId && !control.text.empty()
+                      ? qobject_cast<QLabel*>(created)
+                      : nullptr;
         if (firstTabStop == nullptr && HasTabStop(created)) {
             firstTabStop = created;
         }

@@ -61,3 +61,10 @@ CString FormatLocalTime(std::chrono::system_clock::time_point time) {
         locale.toString(local.date(), NumericDateFormat(locale.dateFormat(QLocale::ShortFormat))) +
         u' ' + locale.toString(local.time(), WithSeconds(locale.timeFormat(QLocale::ShortFormat))));
 }
+
+CString FormatLocalClockTime(std::chrono::system_clock::time_point time) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+    const QLocale locale;
+    return FromQString(locale.toString(QDateTime::fromSecsSinceEpoch(seconds).time(),
+                                       WithSeconds(locale.timeFormat(QLocale::ShortFormat))));
+}

@@ -11,3 +11,7 @@
 // English, "2026-12-22 10:15:02" in the C locale. Parts of a second are
 // dropped.
 CString FormatLocalTime(std::chrono::system_clock::time_point time);
+
+// The time of day alone, to the second, in the user's locale: "10:15:02" in
+// Japanese, "10:15:02 AM" in American English.
+CString FormatLocalClockTime(std::chrono::system_clock::time_point time);

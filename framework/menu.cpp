@@ -1,7 +1,10 @@
 #include "menu.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 #include "qt_text.h"
 #include "resources.h"
@@ -80,11 +83,38 @@ bool CMenu::TrackPopupMenu(UINT /*nFlags*/, int x, int y, CWnd* pWnd) {
     if (m_menu == nullptr || m_menu->isEmpty() || pWnd == nullptr) {
         return false;
     }
+    // One opened by a press of the mouse starts on no item.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        SelectFirstItemOnceShown(*m_menu);
+    }
+    // An item triggered otherwise than by the menu's own keys and clicks (an
+    // assistive technology's press) leaves the menu open and is no result of
+    // its run: it is taken here, and closes the menu as a choice does.
+    QPointer<QAction> chosen;
+    const QMetaObject::Connection triggered =
+        QObject::connect(m_menu, &QMenu::triggered, m_menu, [this, &chosen](QAction* action) {
+            chosen = action;
+            m_menu->close();
+        });
+    if (QAction* result = m_menu->exec(QPoint(x, y))) {
+        chosen = result;
+    }
+    QObject::disconnect(triggered);
     // The command is posted, not run here: the owner handles it after the
     // popup and whoever opened it are done.
-    if (const QAction* chosen = m_menu->exec(QPoint(x, y));
-        chosen != nullptr && chosen->data().isValid()) {
+    if (chosen != nullptr && chosen->data().isValid()) {
         pWnd->PostMessage(m_commandMessage, static_cast<WPARAM>(chosen->data().toULongLong()));
     }
     return true;
+}
+
+void SelectFirstItemOnceShown(QMenu& menu) {
+    QTimer::singleShot(0, &menu, [&menu] {
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator() && action->isEnabled()) {
+                menu.setActiveAction(action);
+                return;
+            }
+        }
+    });
 }

@@ -60,3 +60,8 @@ class CMenu {
     // The message a chosen item is sent as.
     UINT m_commandMessage = WM_COMMAND;
 };
+
+// A menu opened from the keyboard starts on its first item that can be
+// chosen, so that it is heard at once and one Enter chooses it. The item is
+// set once the menu shows, which is when assistive technology hears of it.
+void SelectFirstItemOnceShown(QMenu& menu);

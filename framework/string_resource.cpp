@@ -31,3 +31,19 @@ void AfxFormatString1(CString& rString, UINT nIDS, const CString& s1) {
 void AfxFormatString2(CString& rString, UINT nIDS, const CString& s1, const CString& s2) {
     rString = Format(nIDS, s1, s2);
 }
+
+void AfxFormatStrings(CString& rString, UINT nIDS, std::span<const CString> strings) {
+    const std::u16string_view format = FindStringResource(nIDS);
+    std::u16string text;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const std::size_t n =
+            i + 1 < format.size() ? static_cast<std::size_t>(format[i + 1] - u'1') : strings.size();
+        if (format[i] == u'%' && n < strings.size()) {
+            text += strings[n].str();
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    rString = CString(std::move(text));
+}

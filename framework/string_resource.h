@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "framework/base/cstring.h"
 #include "win_types.h"
 
@@ -10,3 +12,5 @@ CString LoadStringResource(UINT nID);
 // what they bring is not looked at again.
 void AfxFormatString1(CString& rString, UINT nIDS, const CString& s1);
 void AfxFormatString2(CString& rString, UINT nIDS, const CString& s1, const CString& s2);
+// The same for %1 to %9, from as many texts.
+void AfxFormatStrings(CString& rString, UINT nIDS, std::span<const CString> strings);

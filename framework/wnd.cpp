@@ -1,10 +1,12 @@
 #include "wnd.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
+#include "accessibility.h"
 #include "controls.h"
 #include "data_exchange.h"
 #include "icon_data.h"
@@ -163,6 +165,30 @@ void CWnd::SetControlDescription(int nIDC, const CString& description) {
     if (const QString text = ToShownQString(description);
         control != nullptr && control->accessibleDescription() != text) {
         control->setAccessibleDescription(text);
+    }
+}
+
+void CWnd::SetControlLiveDescription(int nIDC, std::function<CString()> text) {
+    if (QWidget* control = GetControlWidget(nIDC)) {
+        SetLiveDescription(control, std::move(text));
+    }
+}
+
+void CWnd::SetControlMeaning(int nIDC, const CString& meaning, const CString& after) {
+    if (auto* label = qobject_cast<QLabel*>(GetControlWidget(nIDC))) {
+        SetAccessibleMeaning(label, meaning, after);
+    }
+}
+
+void CWnd::SetDescription(const CString& description) {
+    if (m_widget != nullptr) {
+        m_widget->setAccessibleDescription(ToShownQString(description));
+    }
+}
+
+void CWnd::Announce(const CString& text) {
+    if (m_widget != nullptr) {
+        ::Announce(m_widget, text);
     }
 }
 

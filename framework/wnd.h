@@ -71,6 +71,18 @@ class CWnd : public CCmdTarget {
     void SetControlValueFields(int nIDC, int nFields);
     // What assistive technology reads out for a control besides its text.
     void SetControlDescription(int nIDC, const CString& description);
+    // The same, worked out by `text` and kept to the second while the control
+    // has the focus (for an age).
+    void SetControlLiveDescription(int nIDC, std::function<CString()> text);
+    // What assistive technology names a static text by: `meaning`, the whole
+    // text it shows and `after` (a unit, when its value came), apart by
+    // spaces; nothing while it shows nothing. Each change is told.
+    void SetControlMeaning(int nIDC, const CString& meaning, const CString& after = {});
+    // The window's own description, which screen readers read as it opens.
+    void SetDescription(const CString& description);
+    // Has assistive technology say `text` once, as a notification: nothing
+    // takes the focus and nothing on screen changes.
+    void Announce(const CString& text);
     // A tooltip for a control whose text `text` works out each time the
     // tooltip opens; an empty text opens none. It shows as plain text. A
     // later call for the control replaces it.

@@ -41,6 +41,27 @@ inline constexpr unsigned IDS_RECEIVING = 170;
 inline constexpr unsigned IDS_PORT_IN_USE = 171;
 inline constexpr unsigned IDS_PORT_FAILED = 172;
 
+// What screen readers name the main window's values by, before the value:
+// %1 the row (its code, or the other codes) for each field.
+inline constexpr unsigned IDS_NAME_ROW1 = 180;
+inline constexpr unsigned IDS_NAME_ROW2 = 181;
+inline constexpr unsigned IDS_NAME_ROW3 = 182;
+inline constexpr unsigned IDS_NAME_PLACE = 183;
+inline constexpr unsigned IDS_NAME_TEMP = 184;
+inline constexpr unsigned IDS_NAME_HUMID = 185;
+inline constexpr unsigned IDS_NAME_TIME = 186;
+inline constexpr unsigned IDS_NAME_SENDER = 187;
+// After the value: its unit, and %1 the local time of day its datagram came.
+inline constexpr unsigned IDS_UNIT_TEMP = 188;
+inline constexpr unsigned IDS_UNIT_HUMID = 189;
+inline constexpr unsigned IDS_NAME_ARRIVAL = 190;
+// The message's description: %1 the description, %2 when it came and how long ago.
+inline constexpr unsigned IDS_DESC_MESSAGE_AGE = 191;
+// What screen readers say as a reading shows: %1 to %4 the row's code,
+// temperature, humidity and time; or %1 the message that changed no row.
+inline constexpr unsigned IDS_SAY_ROW = 192;
+inline constexpr unsigned IDS_SAY_MESSAGE = 193;
+
 // Icon and menu.
 inline constexpr unsigned IDR_MAINFRAME = 128;
 inline constexpr unsigned IDR_MENU_CONTEXT = 129;

@@ -41,6 +41,20 @@ constexpr StringEntry kStrings[] = {
      u"このウィンドウには受信データが表示されません。"},
     {IDS_PORT_FAILED,
      u"ポート50001を開けませんでした（%1）。このウィンドウには受信データが表示されません。"},
+    {IDS_NAME_ROW1, u"場所コード1000の行"},
+    {IDS_NAME_ROW2, u"場所コード2000の行"},
+    {IDS_NAME_ROW3, u"その他の場所コードの行"},
+    {IDS_NAME_PLACE, u"%1の場所コード"},
+    {IDS_NAME_TEMP, u"%1の温度"},
+    {IDS_NAME_HUMID, u"%1の湿度"},
+    {IDS_NAME_TIME, u"%1の時刻"},
+    {IDS_NAME_SENDER, u"送信元IPアドレス"},
+    {IDS_UNIT_TEMP, u"℃"},
+    {IDS_UNIT_HUMID, u"％"},
+    {IDS_NAME_ARRIVAL, u"%1受信"},
+    {IDS_DESC_MESSAGE_AGE, u"%1。%2"},
+    {IDS_SAY_ROW, u"場所コード%1: %2 ℃、%3 ％、%4"},
+    {IDS_SAY_MESSAGE, u"受信: %1"},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "about_dlg.h"
 #include "framework/clock.h"
 #include "framework/data_exchange.h"
+#include "framework/local_time.h"
 #include "framework/menu.h"
 #include "framework/paint_dc.h"
 #include "framework/string_resource.h"
@@ -26,28 +27,41 @@ using ValuePart = CMorvaneDlg::ValuePart;
 constexpr ValuePart kMessagePart;
 
 // A value the window shows: what it says to a screen reader besides the
-// value itself, and whose arrival it shares.
+// value itself, and whose arrival it shares. A screen reader names a value by
+// the field's name for its row, then what it shows and its unit; the message
+// field is named by its caption.
 struct Value {
     int control;
     UINT description;
     ValuePart part;
+    UINT name;  // 0 for the message
+    UINT unit;  // 0 for none
 };
 constexpr Value kValues[] = {
-    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE, kMessagePart},
-    {IDC_STATIC_SENDER, IDS_DESC_SENDER, kMessagePart},
-    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1, Row::One},
-    {IDC_STATIC_TEMP1, IDS_DESC_TEMP1, Row::One},
-    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1, Row::One},
-    {IDC_STATIC_TIME1, IDS_DESC_TIME1, Row::One},
-    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2, Row::Two},
-    {IDC_STATIC_TEMP2, IDS_DESC_TEMP2, Row::Two},
-    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2, Row::Two},
-    {IDC_STATIC_TIME2, IDS_DESC_TIME2, Row::Two},
-    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3, Row::Three},
-    {IDC_STATIC_TEMP3, IDS_DESC_TEMP3, Row::Three},
-    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3, Row::Three},
-    {IDC_STATIC_TIME3, IDS_DESC_TIME3, Row::Three},
+    {IDC_EDIT_MESSAGE, IDS_DESC_MESSAGE, kMessagePart, 0, 0},
+    {IDC_STATIC_SENDER, IDS_DESC_SENDER, kMessagePart, IDS_NAME_SENDER, 0},
+    {IDC_STATIC_PLACE1, IDS_DESC_PLACE1, Row::One, IDS_NAME_PLACE, 0},
+    {IDC_STATIC_TEMP1, IDS_DESC_TEMP1, Row::One, IDS_NAME_TEMP, IDS_UNIT_TEMP},
+    {IDC_STATIC_HUMID1, IDS_DESC_HUMID1, Row::One, IDS_NAME_HUMID, IDS_UNIT_HUMID},
+    {IDC_STATIC_TIME1, IDS_DESC_TIME1, Row::One, IDS_NAME_TIME, 0},
+    {IDC_STATIC_PLACE2, IDS_DESC_PLACE2, Row::Two, IDS_NAME_PLACE, 0},
+    {IDC_STATIC_TEMP2, IDS_DESC_TEMP2, Row::Two, IDS_NAME_TEMP, IDS_UNIT_TEMP},
+    {IDC_STATIC_HUMID2, IDS_DESC_HUMID2, Row::Two, IDS_NAME_HUMID, IDS_UNIT_HUMID},
+    {IDC_STATIC_TIME2, IDS_DESC_TIME2, Row::Two, IDS_NAME_TIME, 0},
+    {IDC_STATIC_PLACE3, IDS_DESC_PLACE3, Row::Three, IDS_NAME_PLACE, 0},
+    {IDC_STATIC_TEMP3, IDS_DESC_TEMP3, Row::Three, IDS_NAME_TEMP, IDS_UNIT_TEMP},
+    {IDC_STATIC_HUMID3, IDS_DESC_HUMID3, Row::Three, IDS_NAME_HUMID, IDS_UNIT_HUMID},
+    {IDC_STATIC_TIME3, IDS_DESC_TIME3, Row::Three, IDS_NAME_TIME, 0},
 };
+
+// Each row's code, temperature, humidity and time, in the order a new
+// reading is said in; by Row.
+constexpr int kRowControls[3][4] = {
+    {IDC_STATIC_PLACE1, IDC_STATIC_TEMP1, IDC_STATIC_HUMID1, IDC_STATIC_TIME1},
+    {IDC_STATIC_PLACE2, IDC_STATIC_TEMP2, IDC_STATIC_HUMID2, IDC_STATIC_TIME2},
+    {IDC_STATIC_PLACE3, IDC_STATIC_TEMP3, IDC_STATIC_HUMID3, IDC_STATIC_TIME3},
+};
+constexpr UINT kRowNames[] = {IDS_NAME_ROW1, IDS_NAME_ROW2, IDS_NAME_ROW3};
 
 }  // namespace
 
@@ -101,6 +115,8 @@ bool CMorvaneDlg::OnInitDialog() {
         const CString failure = EndpointFailureText(m_nEndpointError);
         SetControlToolTip(IDC_STATIC_PORT, [failure] { return failure; });
         SetControlDescription(IDC_STATIC_PORT, failure);
+        // Read as the window opens.
+        SetDescription(failure);
     }
     return true;
 }
@@ -160,13 +176,17 @@ void CMorvaneDlg::OnStartReceive() {
                                                 : LoadStringResource(IDS_RECEIVING);
     SetControlToolTip(IDC_BUTTON_START, [state] { return state; });
     SetControlDescription(IDC_BUTTON_START, state);
+    Announce(state);
 }
 
 void CMorvaneDlg::OnTimer(UINT_PTR nIDEvent) {
+    const ReadingBoard board = m_board;
+    const ArrivalTimes arrivals = m_arrivals;
     if (reception::RunReceiveTick(m_board, m_sock, m_szRecvBuf, &m_arrivals, m_receive)) {
         UpdateData(false);
         DescribeValues();
         InvalidateRect(nullptr, false);
+        Announce(NewReadingText(board, arrivals));
     }
     CDialog::OnTimer(nIDEvent);
 }
@@ -189,12 +209,63 @@ CString CMorvaneDlg::ValueToolTip(int control, ValuePart part) const {
 
 void CMorvaneDlg::DescribeValues() {
     for (const Value& value : kValues) {
+        const ArrivalTimes::Time& arrival = reception::ArrivalOf(m_arrivals, value.part);
+        if (value.name == 0) {
+            // The message tells its age, which the layer keeps current.
+            SetControlLiveDescription(value.control, [this] { return MessageDescription(); });
+            continue;
+        }
         CString description = LoadStringResource(value.description);
-        if (const ArrivalTimes::Time& arrival = reception::ArrivalOf(m_arrivals, value.part)) {
+        if (arrival) {
             description = DescribeWithArrival(description, *arrival);
         }
         SetControlDescription(value.control, description);
+
+        CString meaning = LoadStringResource(value.name);
+        std::u16string after = value.unit != 0 ? LoadStringResource(value.unit).str() : u"";
+        // The sender's arrival is the message's, which the message field tells.
+        if (value.part) {
+            AfxFormatString1(meaning, value.name,
+                             LoadStringResource(kRowNames[static_cast<std::size_t>(*value.part)]));
+            if (arrival) {
+                CString came;
+                AfxFormatString1(came, IDS_NAME_ARRIVAL, FormatLocalClockTime(*arrival));
+                after += (after.empty() ? u"" : u" ") + came.str();
+            }
+        }
+        SetControlMeaning(value.control, meaning, CString(std::move(after)));
     }
+}
+
+CString CMorvaneDlg::MessageDescription() const {
+    const CString description = LoadStringResource(IDS_DESC_MESSAGE);
+    if (!m_arrivals.message) {
+        return description;
+    }
+    CString text;
+    AfxFormatString2(text, IDS_DESC_MESSAGE_AGE, description,
+                     ArrivalToolTip(*m_arrivals.message, CurrentTime()));
+    return text;
+}
+
+CString CMorvaneDlg::NewReadingText(const ReadingBoard& board, const ArrivalTimes& arrivals) const {
+    CString text;
+    for (const Row row : reception::kRows) {
+        if (reception::ValuesOf(m_board, row) == reception::ValuesOf(board, row) &&
+            reception::ArrivalOf(m_arrivals, row) == reception::ArrivalOf(arrivals, row)) {
+            continue;
+        }
+        std::array<CString, 4> shown;
+        for (std::size_t field = 0; field < shown.size(); ++field) {
+            GetDlgItemText(kRowControls[static_cast<std::size_t>(row)][field], shown[field]);
+        }
+        AfxFormatStrings(text, IDS_SAY_ROW, shown);
+        return text;
+    }
+    CString message;
+    GetDlgItemText(IDC_EDIT_MESSAGE, message);
+    AfxFormatString1(text, IDS_SAY_MESSAGE, message);
+    return text;
 }
 
 void CMorvaneDlg::OnRButtonDown(UINT nFlags, CPoint point) {

@@ -13,7 +13,8 @@
 // poll timer once the start button has been pressed. Its window menu and a
 // right click open the About box. Tooltips and descriptions tell what the
 // values cannot: when each arrived, a text cut off by its box, that reception
-// runs, and why nothing can come when the port could not be opened.
+// runs, and why nothing can come when the port could not be opened. Screen
+// readers hear each value with what it is, and each new reading as it shows.
 class CMorvaneDlg : public CDialog {
   public:
     // The socket is borrowed: the window reads from it and never closes it.
@@ -54,8 +55,15 @@ class CMorvaneDlg : public CDialog {
     // When the value's reading arrived, and its whole text when its box cuts
     // it off; empty when neither applies.
     CString ValueToolTip(int control, ValuePart part) const;
-    // Each value's description, with when its reading arrived.
+    // Each value's description and name, with when its reading arrived.
     void DescribeValues();
+    // The message field's description: when the message came and how long
+    // ago.
+    CString MessageDescription() const;
+    // What a screen reader says of the reading a tick has just shown, from
+    // the board and arrivals before it: the row it changed, or else the
+    // message.
+    CString NewReadingText(const ReadingBoard& board, const ArrivalTimes& arrivals) const;
 
     HICON m_hIcon;
     // Not initialised here: the tick zero-fills it before every receive.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include "tests/support/case_name.h"
@@ -47,6 +50,16 @@ class AboutBoxWatch : public ExpectModal<QDialog> {
           }) {}
 };
 
+// The item a menu opened from the keyboard starts on.
+const QAction* FirstEnabledItem(const QMenu& menu) {
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator() && action->isEnabled()) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 // Nothing opens over the window while the event loop turns a few times.
 void ExpectNothingOpens() {
     const NoModalOpens nothing;
@@ -80,6 +93,9 @@ TEST_P(RightClickPopup, OffersAboutAtThePointerAndOpensItAfterClosing) {
             EXPECT_EQ(ItemTexts(menu), QStringList{"About"});
             EXPECT_EQ(menu.geometry().topLeft(), dialog.mapToGlobal(at));
             EXPECT_EQ(menu.font(), dialog.font()) << "not the dialogs' font";
+            // A menu opened by the mouse starts on no item.
+            QTest::qWait(20);
+            EXPECT_EQ(menu.activeAction(), nullptr);
             ChooseItem(menu, "About");
             chosen = true;
         });
@@ -185,6 +201,43 @@ TEST_P(KeyboardPopup, OpensTheMessageFieldsOwnMenuThere) {
     });
 }
 
+TEST_P(KeyboardPopup, MessageFieldsOwnMenuStartsOnItsFirstItemThatCanBeChosen) {
+    bench.Script().Deliver({.bytes = "1000,23.5,45,10:15", .arrival = {}});
+    bench.Run([&](QDialog& dialog) {
+        bench.Start();
+        bench.Tick();
+        auto* message = Control<QPlainTextEdit>(dialog, kMessage);
+        ASSERT_NE(message, nullptr);
+        message->setFocus();
+        const ExpectModal<QMenu> inPopup([](QMenu& menu) {
+            // Copy needs a selection; Select All is the first that can be chosen.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu.activeAction() != nullptr; }, 1000));
+            EXPECT_EQ(menu.activeAction(), FirstEnabledItem(menu));
+            EXPECT_TRUE(menu.activeAction() != nullptr &&
+                        menu.activeAction()->text().contains("Select All"));
+            menu.close();
+        });
+        GetParam().ask(*message);
+        EXPECT_TRUE(inPopup.WaitRan()) << "no popup";
+    });
+}
+
+TEST_P(KeyboardPopup, StartsOnItsFirstItemSoThatOneEnterChoosesIt) {
+    bench.Run([&](QDialog& dialog) {
+        QWidget* start = Button(dialog, IDC_BUTTON_START);
+        ASSERT_NE(start, nullptr);
+        start->setFocus();
+        const ExpectModal<QMenu> inPopup([&](QMenu& menu) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu.activeAction() != nullptr; }, 1000));
+            QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        const AboutBoxWatch about;
+        GetParam().ask(*start);
+        EXPECT_TRUE(inPopup.Ran()) << "no popup";
+        EXPECT_TRUE(about.WaitRan()) << "no About box";
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Requests, KeyboardPopup, testing::ValuesIn(kMenuRequests), CaseName());
 
 // The window menu: the desktop's title-bar menu is out of reach, so the
@@ -223,7 +276,88 @@ TEST_P(WindowMenu, CloseEndsTheWindowAsTheCloseBoxDoes) {
     EXPECT_EQ(run, Ended(IDCANCEL));
 }
 
+TEST_P(WindowMenu, StartsOnCloseSoThatOneEnterCloses) {
+    const ModalRun run = bench.Run([&](QDialog& dialog) {
+        const ExpectModal<QMenu> inMenu([](QMenu& menu) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu.activeAction() != nullptr; }, 1000));
+            EXPECT_TRUE(menu.activeAction() != nullptr && menu.activeAction()->text() == "&Close");
+            QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        QTest::keyClick(dialog.focusWidget(), GetParam().key, Qt::AltModifier);
+        EXPECT_TRUE(inMenu.Ran()) << "no window menu";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+    });
+    EXPECT_EQ(run, Ended(IDCANCEL));
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, WindowMenu, testing::ValuesIn(kWindowMenuKeys), CaseName());
+
+// Voice control and automation choose an item through its accessible press
+// action, which the menu's own keys and clicks do not see.
+void PressThroughAccessibility(QMenu& menu, const QString& text) {
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_NE(readable, nullptr);
+    const qsizetype index = ItemTexts(menu).indexOf(text);
+    ASSERT_GE(index, 0) << "no item " << text.toStdString();
+    QAccessibleInterface* item = readable->child(static_cast<int>(index));
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->actionInterface(), nullptr);
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+struct AccessiblePress {
+    const char* name;
+    std::function<void(QDialog& dialog)> open;
+    QString item;
+    bool closesTheWindow;
+};
+
+const AccessiblePress kAccessiblePresses[] = {
+    {"PopupAbout",
+     [](QDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_F10, Qt::ShiftModifier); },
+     "About", false},
+    {"WindowMenuAbout",
+     [](QDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Minus, Qt::AltModifier); },
+     kAboutEntry, false},
+    {"WindowMenuClose",
+     [](QDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Minus, Qt::AltModifier); },
+     "&Close", true},
+};
+
+void PrintTo(const AccessiblePress& press, std::ostream* os) {
+    *os << press.name;
+}
+
+class AccessibleMenuPress : public MainWindowMenus,
+                            public testing::WithParamInterface<AccessiblePress> {};
+
+TEST_P(AccessibleMenuPress, RunsTheCommandAndClosesTheMenu) {
+    const ModalRun run = bench.Run([&](QDialog& dialog) {
+        bool closed = false;
+        const ExpectModal<QMenu> inMenu([&](QMenu& menu) {
+            PressThroughAccessibility(menu, GetParam().item);
+            closed = QTest::qWaitFor([&] { return !menu.isVisible(); }, 1000);
+        });
+        std::optional<AboutBoxWatch> about;
+        if (!GetParam().closesTheWindow) {
+            about.emplace();
+        }
+        GetParam().open(dialog);
+        EXPECT_TRUE(inMenu.Ran()) << "no menu";
+        EXPECT_TRUE(closed) << "the menu stayed open";
+        if (about) {
+            EXPECT_TRUE(about->WaitRan()) << "no About box";
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+        }
+    });
+    if (GetParam().closesTheWindow) {
+        EXPECT_EQ(run, Ended(IDCANCEL));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, AccessibleMenuPress, testing::ValuesIn(kAccessiblePresses),
+                         CaseName());
 
 }  // namespace
 }  // namespace main_window

@@ -76,11 +76,12 @@ struct Arrival {
         }
         return tips;
     }
-    // A value's description with it.
-    QStringList Descriptions(const Value& value) const {
+    // A value's description with it; the message's with its age too.
+    QStringList Descriptions(const Value& value, const QString& age = {}) const {
         QStringList descriptions;
         for (const QString& time : Times()) {
-            descriptions.append(DescriptionOf(value) + "。受信: " + time);
+            descriptions.append(DescriptionOf(value) + "。受信: " + time +
+                                (age.isEmpty() ? "" : "（" + age + "）"));
         }
         return descriptions;
     }
@@ -133,6 +134,7 @@ TEST_F(WindowNotices, ReadingSaysWhenItArrivedAndHowLongAgo) {
     }
     bench.Run([&](QDialog&) {
         bench.Start();
+        Bench::SetNow(arrival.latest + 5s);
         bench.Tick();
         // The age is worked out as the tooltip opens.
         const struct {
@@ -146,9 +148,12 @@ TEST_F(WindowNotices, ReadingSaysWhenItArrivedAndHowLongAgo) {
                     << value.id;
             }
         }
+        // The message's age as of the tick: the layer works it out again only
+        // while the field has the focus.
         for (const Value& value : told) {
-            EXPECT_THAT(bench.ControlOf(value.id).accessibleDescription(),
-                        AnyOfArray(arrival.Descriptions(value)));
+            EXPECT_THAT(
+                bench.ControlOf(value.id).accessibleDescription(),
+                AnyOfArray(arrival.Descriptions(value, value.id == kMessage ? "5秒前" : "")));
         }
         // The other rows have had no reading.
         for (const Row row : {Row::Two, Row::Three}) {
