@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -17,6 +19,7 @@
 #include "focus_look.h"
 #include "icon_data.h"
 #include "qt_text.h"
+#include "shortened_text.h"
 
 namespace {
 
@@ -141,6 +144,41 @@ class ButtonControl final : public QPushButton {
     static constexpr int kRingWidth = 1;
 };
 
+// A static text that shows what does not fit its box cut, for display only:
+// it paints the leading characters that fit and "…", while its text (read
+// back, put whole in its tooltip, read by a screen reader) stays whole.
+class LabelControl final : public QLabel {
+  public:
+    explicit LabelControl(QWidget* parent) : QLabel(parent) {
+        // Network text must never become markup, and an ampersand is a
+        // character like any other.
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    QString Displayed() const { return ShortenedToFit(text(), font(), contentsRect().size()); }
+
+  protected:
+    // A text that fits is painted by the toolkit as ever; a cut one the same
+    // way, as the toolkit paints a plain text label.
+    void paintEvent(QPaintEvent* event) override {
+        const QString displayed = Displayed();
+        if (displayed == text()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        const Qt::LayoutDirection direction =
+            text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags =
+            static_cast<int>(QStyle::visualAlignment(direction, alignment()).toInt()) |
+            Qt::TextExpandTabs;
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), displayed,
+                              foregroundRole());
+    }
+};
+
 // Icons show at the system icon size, from the control's top left corner.
 constexpr int kIconSize = 32;
 
@@ -153,12 +191,8 @@ QWidget* Create(const ControlTemplate& control, QWidget* dialog) {
             return button;
         }
         case ControlKind::Label: {
-            auto* label = new QLabel(dialog);
-            // Network text must never become markup, and an ampersand is a
-            // character like any other.
-            label->setTextFormat(Qt::PlainText);
+            auto* label = new LabelControl(dialog);
             label->setText(text);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return label;
         }
         case ControlKind::Edit: {
@@ -238,11 +272,8 @@ void SetControlText(QWidget* control, const CString& text) {
 }
 
 bool ControlTextFits(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        // The measure that lays out the templates' own texts.
-        const QSizeF needed = TextExtent(label->font(), label->text());
-        const QRect box = label->contentsRect();
-        return needed.width() <= box.width() && needed.height() <= box.height();
+    if (const auto* label = dynamic_cast<const LabelControl*>(control)) {
+        return label->Displayed() == label->text();
     }
     if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
         const QTextDocument* document = edit->document();
