@@ -3,15 +3,24 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "framework/base/system_error.h"
 #include "framework/message_box.h"
 #include "framework/platform_calls.h"
 #include "framework/sockets.h"
+#include "framework/start_failure.h"
 #include "reception/endpoint.h"
 #include "res/resource.h"
 #include "ui/morvane_dlg.h"
 
 namespace {
+
+// The system lacks what a socket takes, rather than refusing this one: the
+// program cannot start.
+bool LacksResources(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS;
+}
 
 // Someone who started the program from a terminal looks there first: a second
 // copy would otherwise open a window that never shows a reading, and say
@@ -58,6 +67,12 @@ bool CMorvaneApp::InitInstance() {
     // its tooltips, and on the terminal.
     int openError = 0;
     const winsock::SOCKET sock = reception::OpenEndpoint(reception::kReadingPort, openError);
+    if (LacksResources(openError)) {
+        reception::CloseEndpoint(sock);
+        ReportStartFailure("UDP port " + std::to_string(reception::kReadingPort) +
+                           " could not be opened: " + SystemErrorText(openError).ToUtf8());
+        return false;
+    }
     if (openError != 0) {
         ReportEndpointFailure(openError);
     }

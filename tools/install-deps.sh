@@ -20,6 +20,8 @@ packages=(
     locales
     # The smoke test of the real executable runs it on a real X server.
     xvfb xdotool x11-utils
+    # The descriptor-limit test reads back the window's pixels (xwd).
+    x11-apps
     # The Debian package (dpkg-shlibdeps finds its dependencies) and the
     # checks of the install tree and the package: what a software centre's
     # catalogue makes of it, and its hardening.

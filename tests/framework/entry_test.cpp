@@ -120,4 +120,20 @@ TEST(EntryTest, ExitStatusTellsWhetherTheProgramRan) {
     }
 }
 
+// Out of memory once main has started, the program says so on one line
+// and ends with status 1, whether an allocation or the toolkit noticed.
+TEST(EntryTest, OutOfMemoryGivesOneLineAndStatusOne) {
+    for (const char* how : {"throw", "new"}) {
+        SCOPED_TRACE(how);
+        const Outcome outcome = RunProbe(
+            {"QT_QPA_PLATFORM=offscreen", std::string("MORVANETIC_PROBE_OUT_OF_MEMORY=") + how});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "InitInstance\n");
+        // After what the toolkit said while it started.
+        EXPECT_TRUE(outcome.err.ends_with("\nframework_entry_probe: out of memory\n") ||
+                    outcome.err == "framework_entry_probe: out of memory\n")
+            << outcome.err;
+    }
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 // A program on the layer's entry routine. It says when its InitInstance runs
 // and, with MORVANETIC_PROBE_RUN_DIALOG set, runs a dialog that ends itself;
 // with MORVANETIC_PROBE_ABORT_IN_START set, it says so and aborts while the
-// toolkit starts.
+// toolkit starts; with MORVANETIC_PROBE_OUT_OF_MEMORY set to "throw" its
+// InitInstance throws std::bad_alloc, set to "new" it fails as an allocation
+// that finds no memory does.
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+#include <string_view>
 
 #include "framework/dialog.h"
 #include "framework/win_app.h"
@@ -39,6 +43,15 @@ class ProbeApp : public CWinApp {
     bool InitInstance() override {
         std::fputs("InitInstance\n", stdout);
         std::fflush(stdout);
+        if (const char* outOfMemory = std::getenv("MORVANETIC_PROBE_OUT_OF_MEMORY")) {
+            if (std::string_view(outOfMemory) == "throw") {
+                throw std::bad_alloc();
+            }
+            // What operator new calls when it finds no memory.
+            if (const std::new_handler handler = std::get_new_handler()) {
+                handler();
+            }
+        }
         if (std::getenv("MORVANETIC_PROBE_RUN_DIALOG") != nullptr) {
             SelfEndingDlg dialog;
             dialog.DoModal();

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFont>
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,8 +13,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +23,7 @@
 #include "framework/qt_text.h"
 #include "test_resources.h"
 #include "tests/support/controls.h"
+#include "tests/support/glyph_order.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_modal.h"
 
@@ -153,67 +150,6 @@ TEST(ShownTextTest, TheCharacterTablesAgreeWithTheToolkit) {
     }
 }
 
-// Where each field of a shown text lies, left to right, as the toolkit
-// laid out its glyphs: the leftmost and rightmost x of each field's glyphs,
-// fields split at commas; the layer's own marks belong to none.
-using Spans = std::vector<std::pair<qreal, qreal>>;
-
-Spans FieldSpans(const QTextLayout& layout, const QString& text) {
-    Spans spans;
-    bool inField = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit == u',') {
-            inField = false;
-            continue;
-        }
-        if (unit == 0x2066 || unit == 0x2069 || text[i].isLowSurrogate()) {
-            continue;
-        }
-        if (!inField) {
-            spans.emplace_back(std::numeric_limits<qreal>::max(),
-                               std::numeric_limits<qreal>::lowest());
-            inField = true;
-        }
-        const int length = text[i].isHighSurrogate() ? 2 : 1;
-        for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(i), length)) {
-            for (const QPointF& position : run.positions()) {
-                spans.back().first = std::min(spans.back().first, position.x());
-                spans.back().second = std::max(spans.back().second, position.x());
-            }
-        }
-    }
-    return spans;
-}
-
-bool InOrder(const Spans& spans) {
-    for (std::size_t i = 1; i < spans.size(); ++i) {
-        if (spans[i].first <= spans[i - 1].second) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// One line of text laid out as a label or the edit lays it out: left to
-// right.
-Spans LaidOut(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    return FieldSpans(layout, text);
-}
-
-// A block of the edit, laid out as it shows.
-const QTextLayout& LaidOut(const QPlainTextEdit& edit, const QTextBlock& block) {
-    edit.document()->documentLayout()->blockBoundingRect(block);
-    return *block.layout();
-}
-
 // Right-to-left letters and Arabic digits beside numbers, which the
 // bidirectional rules would turn around together with the fields beside
 // them; the first showed as "1000,,23.5,,45,,10:15,,\u05F3".
@@ -236,15 +172,15 @@ TEST(ShownTextTest, FieldsShowLeftToRightInTheOrderTheyCame) {
             const QTextBlock block = edit->document()->firstBlock();
             const QTextLayout& layout = LaidOut(*edit, block);
             ASSERT_EQ(layout.lineCount(), 1);
-            const Spans shown = FieldSpans(layout, block.text());
+            const FieldSpans shown = FieldSpansOf(layout, block.text());
             ASSERT_EQ(shown.size(), SplitFieldCount(sent));
             EXPECT_TRUE(InOrder(shown)) << "in the edit";
-            EXPECT_TRUE(InOrder(LaidOut(time->text(), time->font()))) << "in a label";
+            EXPECT_TRUE(InOrder(LabelFieldSpans(time->text(), time->font()))) << "in a label";
         });
     }
     // The oracle sees the fault: bare, the first text shows its fields
     // turned around.
-    EXPECT_FALSE(InOrder(LaidOut(Units(kSpoofs[0]), QFont())));
+    EXPECT_FALSE(InOrder(LabelFieldSpans(Units(kSpoofs[0]), QFont())));
 }
 
 TEST(ShownTextTest, TheLeftmostGlyphIsTheFirstCharacterSent) {
@@ -253,24 +189,7 @@ TEST(ShownTextTest, TheLeftmostGlyphIsTheFirstCharacterSent) {
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
         ASSERT_NE(edit, nullptr);
-        const QTextBlock block = edit->document()->firstBlock();
-        const QTextLayout& layout = LaidOut(*edit, block);
-        qreal leftmost = std::numeric_limits<qreal>::max();
-        QChar first;
-        for (int i = 0; i < block.text().size(); ++i) {
-            if (IsDirectionControl(block.text()[i].unicode())) {
-                continue;  // the layer's own marks, which take no room
-            }
-            for (const QGlyphRun& run : layout.glyphRuns(i, 1)) {
-                for (const QPointF& position : run.positions()) {
-                    if (position.x() < leftmost) {
-                        leftmost = position.x();
-                        first = block.text()[i];
-                    }
-                }
-            }
-        }
-        EXPECT_EQ(first, QChar(0x05F3));
+        EXPECT_EQ(LeftmostCharacter(*edit, edit->document()->firstBlock()), QChar(0x05F3));
     });
 }
 
@@ -287,7 +206,7 @@ TEST(ShownTextTest, EveryParagraphOfTheEditIsLaidOutLeftToRight) {
         for (const std::size_t count : fields) {
             ASSERT_TRUE(block.isValid());
             SCOPED_TRACE(block.text().toStdString());
-            const Spans spans = FieldSpans(LaidOut(*edit, block), block.text());
+            const FieldSpans spans = FieldSpansOf(LaidOut(*edit, block), block.text());
             EXPECT_EQ(spans.size(), count);
             EXPECT_TRUE(InOrder(spans));
             block = block.next();
@@ -344,16 +263,8 @@ TEST(ShownTextTest, ValueFieldsShowEveryInvisibleCharacter) {
         // with its variation selector one more.
         const QTextLayout& layout = LaidOut(*edit, edit->document()->firstBlock());
         const int family = static_cast<int>(edit->toPlainText().indexOf(QChar(0xD83D)));
-        int glyphs = 0;
-        for (const QGlyphRun& run : layout.glyphRuns(family, 8)) {
-            glyphs += static_cast<int>(run.glyphIndexes().size());
-        }
-        EXPECT_EQ(glyphs, 1) << "the family";
-        glyphs = 0;
-        for (const QGlyphRun& run : layout.glyphRuns(family + 9, 2)) {
-            glyphs += static_cast<int>(run.glyphIndexes().size());
-        }
-        EXPECT_EQ(glyphs, 1) << "the heart";
+        EXPECT_EQ(GlyphCount(layout, family, 8), 1) << "the family";
+        EXPECT_EQ(GlyphCount(layout, family + 9, 2), 1) << "the heart";
     });
 }
 
