@@ -89,12 +89,19 @@ QWidget* CreateControls(const DialogTemplate& dialog, const DialogLayout& layout
     return firstTabStop;
 }
 
-// Menus, message boxes and tooltips are no dialogs of a template, and would
-// otherwise show in the toolkit's default font, which has no Japanese.
-void UseFontEverywhere(const QFont& font) {
-    if (QApplication::font() != font) {
-        QApplication::setFont(font);
+// The window as its template gives it, its controls included; returns the
+// first control that takes the focus from the keyboard.
+QWidget* Build(DialogWidget& widget, const DialogTemplate& dialog, const DialogLayout& layout,
+               const QWidget* owner, const std::function<void(UINT)>& onClick) {
+    // An owned dialog blocks its owner's input, and only its owner's; the
+    // owner stays enabled, so its controls keep their look.
+    if (owner != nullptr) {
+        widget.setWindowModality(Qt::WindowModal);
     }
+    widget.setWindowTitle(ToShownQString(CString(dialog.caption)));
+    widget.setFont(layout.font);
+    widget.setFixedSize(layout.clientSize);
+    return CreateControls(dialog, layout, widget, onClick);
 }
 
 }  // namespace
@@ -114,21 +121,10 @@ INT_PTR CDialog::DoModal() {
         return -1;
     }
     QWidget* owner = m_pParent != nullptr ? m_pParent->GetWidget() : QApplication::activeWindow();
-    const DialogLayout& layout = LayoutFor(*dialog);
 
     DialogWidget widget(*this, owner, FlagsFor(*dialog, owner));
-    // An owned dialog blocks its owner's input, and only its owner's; the
-    // owner stays enabled, so its controls keep their look.
-    if (owner != nullptr) {
-        widget.setWindowModality(Qt::WindowModal);
-    }
-    widget.setWindowTitle(ToShownQString(CString(dialog->caption)));
-    UseFontEverywhere(layout.font);
-    widget.setFont(layout.font);
-    widget.setFixedSize(layout.clientSize);
     QWidget* firstTabStop =
-        CreateControls(*dialog, layout, widget, [this](UINT id) { RouteCommand(id); });
-
+        Build(widget, *dialog, LayoutFor(*dialog), owner, [this](UINT id) { RouteCommand(id); });
     const bool hasWindowMenu = (dialog->style & style::WS_SYSMENU) != 0;
     Attach(&widget, hasWindowMenu ? CreateWindowMenu(*this, widget) : nullptr);
     g_anyDialogHasRun = true;

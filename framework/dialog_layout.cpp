@@ -1,5 +1,7 @@
 #include "dialog_layout.h"
 
+#include <QApplication>
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
@@ -140,6 +142,10 @@ const DialogLayout& LayoutFor(const DialogTemplate& dialog) {
 
 QFont StandardDialogFont() {
     return ResolvedFont(u"MS UI Gothic", 9);
+}
+
+void UseDialogFontEverywhere() {
+    QApplication::setFont(StandardDialogFont());
 }
 
 QString ResolveFontFamily(const QString& face) {

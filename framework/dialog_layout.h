@@ -35,6 +35,10 @@ QSizeF TextExtent(const QFont& font, const QString& text);
 // The font of the platform's own dialogs (message boxes, menus), which the
 // program's templates name too, resolved.
 QFont StandardDialogFont();
+// Menus, message boxes and tooltips are no dialogs of a template, and would
+// otherwise show in the toolkit's default font, which has no Japanese: the
+// application's font, set once, as soon as the toolkit has opened.
+void UseDialogFontEverywhere();
 
 // The family a template's face name gets here: the face itself when
 // installed, else a Japanese Gothic that Debian ships.

@@ -58,7 +58,7 @@ int Run(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     const ToolkitTranslations translations{QLocale()};
     // A message box shown before any dialog speaks Japanese too.
-    QApplication::setFont(StandardDialogFont());
+    UseDialogFontEverywhere();
 
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {

@@ -18,11 +18,9 @@ CMenu::~CMenu() = default;
 
 bool CMenu::LoadMenu(UINT nIDResource) {
     const MenuTemplate* resource = FindMenuResource(nIDResource);
-    if (resource == nullptr || m_menu != nullptr) {
+    if (resource == nullptr || !CreatePopupMenu()) {
         return false;
     }
-    m_owned = std::make_unique<QMenu>();
-    m_menu = m_owned.get();
     for (const PopupTemplate& popup : resource->popups) {
         QMenu* built = m_menu->addMenu(ToShownQString(CString(popup.title)));
         for (const MenuItemTemplate& item : popup.items) {
@@ -33,6 +31,15 @@ bool CMenu::LoadMenu(UINT nIDResource) {
             }
         }
     }
+    return true;
+}
+
+bool CMenu::CreatePopupMenu() {
+    if (m_menu != nullptr) {
+        return false;
+    }
+    m_owned = std::make_unique<QMenu>();
+    m_menu = m_owned.get();
     return true;
 }
 
@@ -103,7 +110,8 @@ bool CMenu::TrackPopupMenu(UINT /*nFlags*/, int x, int y, CWnd* pWnd) {
     // The command is posted, not run here: the owner handles it after the
     // popup and whoever opened it are done.
     if (chosen != nullptr && chosen->data().isValid()) {
-        pWnd->PostMessage(m_commandMessage, static_cast<WPARAM>(chosen->data().toULongLong()));
+        const UINT message = pWnd->GetSystemMenu(false) == this ? WM_SYSCOMMAND : WM_COMMAND;
+        pWnd->PostMessage(message, static_cast<WPARAM>(chosen->data().toULongLong()));
     }
     return true;
 }

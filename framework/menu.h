@@ -8,7 +8,6 @@
 
 class CWnd;
 class QMenu;
-class QWidget;
 
 // Flags of AppendMenu and TrackPopupMenu that the program uses.
 inline constexpr UINT MF_STRING = 0x0000;
@@ -29,6 +28,9 @@ class CMenu {
     // Builds the menu resource; false when there is none (the menu is then
     // empty) or this object holds a menu already.
     bool LoadMenu(UINT nIDResource);
+    // An empty popup menu, for items appended; false when this object holds a
+    // menu already.
+    bool CreatePopupMenu();
     // Releases the menu, its popups and their objects; false when there was
     // none.
     bool DestroyMenu();
@@ -44,21 +46,21 @@ class CMenu {
 
     // Shows the menu at the screen point until the user chooses or dismisses
     // it. A chosen item is posted to pWnd as WM_COMMAND, or as WM_SYSCOMMAND
-    // for its window menu. Returns false when nothing could be shown.
+    // when this is pWnd's window menu. Returns false when nothing could be
+    // shown.
     bool TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
 
-    // The toolkit's menu, for the layer and its tests; nullptr when none.
+    // End of the class-library calls. For the layer and its tests only: the
+    // toolkit's menu; nullptr when none.
     QMenu* GetQMenu() const { return m_menu; }
 
   private:
-    friend std::unique_ptr<CMenu> CreateWindowMenu(CWnd& window, QWidget& widget);
+    // A popup of a loaded menu, which that menu owns.
     explicit CMenu(QMenu* popup);
 
     QMenu* m_menu = nullptr;
     std::unique_ptr<QMenu> m_owned;
     std::vector<std::unique_ptr<CMenu>> m_popups;
-    // The message a chosen item is sent as.
-    UINT m_commandMessage = WM_COMMAND;
 };
 
 // A menu opened from the keyboard starts on its first item that can be

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "icon_data.h"
+#include "system_metrics.h"
 #include "wnd.h"
 
 CDC::CDC(CWnd* pWnd) : m_pWnd(pWnd) {

@@ -7,7 +7,8 @@
 
 // The application: exactly one, a global object of a class derived from this
 // one. The entry routine creates the toolkit's application, runs InitInstance
-// and ends the process when it returns false (see entry.cpp for the status).
+// and ends the process when it returns, whatever it returns: the program has
+// no message loop of its own (see entry.cpp for the status).
 class CWinApp : public CCmdTarget {
   public:
     // The name captions the layer's message boxes; without one it is the

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
-#include <QMenu>
 #include <QShortcut>
 #include <QWidget>
 
@@ -11,10 +10,8 @@
 #include "wnd.h"
 
 std::unique_ptr<CMenu> CreateWindowMenu(CWnd& window, QWidget& widget) {
-    std::unique_ptr<CMenu> menu(new CMenu());
-    menu->m_owned = std::make_unique<QMenu>();
-    menu->m_menu = menu->m_owned.get();
-    menu->m_commandMessage = WM_SYSCOMMAND;
+    auto menu = std::make_unique<CMenu>();
+    menu->CreatePopupMenu();
     // The toolkit's own translations carry the standard entry's text in the
     // user's language.
     menu->AppendMenu(MF_STRING, SC_CLOSE,

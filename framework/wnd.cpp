@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -260,14 +259,4 @@ void CWnd::Detach() {
     m_bigIcon = nullptr;
     m_smallIcon = nullptr;
     m_widget = nullptr;
-}
-
-int GetSystemMetrics(int nIndex) {
-    switch (nIndex) {
-        case SM_CXICON:
-        case SM_CYICON:
-            return QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
-        default:
-            return 0;
-    }
 }

@@ -94,7 +94,9 @@ class CWnd : public CCmdTarget {
     // control that does not exist.
     bool ControlTextFits(int nIDC) const;
 
-    // The window's widget while it exists, for the layer and its tests.
+    // End of the class-library calls. For the layer and its tests only, never
+    // for ui/ or app/: the toolkit's widgets. The window's widget while it
+    // exists.
     QWidget* GetWidget() const { return m_widget; }
     // The widget of one of its controls; nullptr when there is none.
     QWidget* GetControlWidget(int nIDC) const;
@@ -124,6 +126,3 @@ class CWnd : public CCmdTarget {
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
 };
-
-// The platform's measures; only the icon size is asked for.
-int GetSystemMetrics(int nIndex);

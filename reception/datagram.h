@@ -17,7 +17,7 @@ inline constexpr int kRow2Code = 2000;
 inline constexpr int kNumberFields = 3;
 
 // 1000 and 2000 have rows of their own; every other code shares the third.
-Row RowForCode(int code);
+[[nodiscard]] Row RowForCode(int code);
 
 // Fields split as C's strtok with "," does: leading commas are skipped, a run
 // of commas is one separator, and nothing after the fourth field is looked at.
@@ -25,14 +25,14 @@ struct Fields {
     std::array<std::string_view, 4> field{};
     std::size_t count = 0;
 };
-Fields SplitFields(std::string_view text);
+[[nodiscard]] Fields SplitFields(std::string_view text);
 
 // C's atoi in the C locale, with values beyond int clamped to its range.
-int ReadInteger(std::string_view field);
+[[nodiscard]] int ReadInteger(std::string_view field);
 // C's atof in the C locale, decimal form only (no hexadecimal, inf or nan,
 // so never a NaN). Beyond the range of a double gives infinity of that sign;
 // below the smallest, zero.
-double ReadReal(std::string_view field);
+[[nodiscard]] double ReadReal(std::string_view field);
 
 struct Reading {
     int code = 0;
@@ -42,6 +42,6 @@ struct Reading {
 };
 
 // A text with fewer than three fields carries no reading.
-std::optional<Reading> DecodeReading(std::string_view text);
+[[nodiscard]] std::optional<Reading> DecodeReading(std::string_view text);
 
 }  // namespace reception

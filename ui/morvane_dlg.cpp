@@ -12,6 +12,7 @@
 #include "framework/menu.h"
 #include "framework/paint_dc.h"
 #include "framework/string_resource.h"
+#include "framework/system_metrics.h"
 #include "framework/win_app.h"
 #include "reading_notes.h"
 #include "reception/datagram.h"

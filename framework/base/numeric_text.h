@@ -17,8 +17,8 @@ std::string FormatReal(double value);
 // one number in C decimal form, or "inf" or "-inf"; an integer must also fit
 // in int. A real beyond the range of a double reads as infinity of its sign,
 // below the smallest as zero, as strtod reads them.
-std::optional<int> ScanInteger(std::string_view text);
-std::optional<double> ScanReal(std::string_view text);
+[[nodiscard]] std::optional<int> ScanInteger(std::string_view text);
+[[nodiscard]] std::optional<double> ScanReal(std::string_view text);
 
 // The number in C decimal form (an optional sign, digits with an optional
 // fraction, then an optional exponent) that begins the text, read as strtod
@@ -28,4 +28,4 @@ struct RealPrefix {
     double value = 0.0;
     std::size_t length = 0;
 };
-RealPrefix ReadRealPrefix(std::string_view text);
+[[nodiscard]] RealPrefix ReadRealPrefix(std::string_view text);

@@ -83,7 +83,7 @@ TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindo
     ASSERT_TRUE(sender.IsOpen());
     bool sawWindow = false;
     const Watchdog watchdog;
-    const InModalLoop inWindow([&](QWidget& window) {
+    const ExpectModal<QDialog> inWindow([&](QDialog& window) {
         sawWindow = IsMainWindow(&window);
         ASSERT_TRUE(sawWindow);
         EXPECT_FALSE(ReadingPortIsFree()) << "the program holds the port while its window is open";
@@ -123,7 +123,7 @@ TEST(ProgramOnATakenPort, OpensTheWindowWhichNeverShowsAReading) {
     ASSERT_TRUE(sender.IsOpen());
     bool sawWindow = false;
     const Watchdog watchdog;
-    const InModalLoop inWindow([&](QWidget& window) {
+    const ExpectModal<QDialog> inWindow([&](QDialog& window) {
         sawWindow = IsMainWindow(&window);
         ASSERT_TRUE(sawWindow);
         // Hovering the port label says why nothing will come; so does the

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QWidget>
 #include <cerrno>
 #include <string>
 
@@ -29,10 +28,7 @@ int LowestFree() {
 TEST(LackOfResources, NoSocketEndsTheStartWithOneLine) {
     CMorvaneApp app;
     const Watchdog watchdog;
-    const InModalLoop noWindow([](QWidget& window) {
-        ADD_FAILURE() << "a window opened";
-        window.hide();
-    });
+    const NoModalOpens noWindow;
     testing::internal::CaptureStderr();
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bound_dialog.h"
 #include "framework/data_exchange.h"
 #include "framework/qt_text.h"
 #include "framework/win_app.h"
@@ -20,33 +21,11 @@
 #include "tests/support/controls.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/process_locale.h"
+#include "tests/support/qt_locale.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_modal.h"
 
 namespace {
-
-class ExchangeDlg : public CDialog {
-  public:
-    ExchangeDlg() : CDialog(IDD_TEST) {}
-
-    CString m_strMessage;
-    CString m_strSender;
-    int m_nPlace = 0;
-    double m_dTemp = 0.0;
-    double m_dHumid = 0.0;
-    CString m_strTime;
-
-  protected:
-    void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, IDC_MESSAGE, m_strMessage);
-        DDV_MaxChars(pDX, IDC_MESSAGE, m_strMessage, 255);
-        DDX_Text(pDX, IDC_SENDER, m_strSender);
-        DDX_Text(pDX, IDC_PLACE, m_nPlace);
-        DDX_Text(pDX, IDC_TEMP, m_dTemp);
-        DDX_Text(pDX, IDC_HUMID, m_dHumid);
-        DDX_Text(pDX, IDC_TIME, m_strTime);
-    }
-};
 
 QString LabelText(QWidget& window, int id) {
     auto* label = Control<QLabel>(window, id);
@@ -63,19 +42,15 @@ void SetLabelText(QWidget& window, int id, const QString& text) {
 // library and Qt.
 class DataExchangeTest : public testing::TestWithParam<const char*> {
   protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()).section('.', 0, 0)));
-        m_locale.Apply(GetParam());
-    }
-    void TearDown() override { QLocale::setDefault(m_savedQt); }
+    void SetUp() override { m_locale.Apply(GetParam()); }
 
   private:
+    const ScopedQtLocale m_qtLocale{QLocale(QString::fromLatin1(GetParam()).section('.', 0, 0))};
     NumberLocale m_locale;
-    QLocale m_savedQt;
 };
 
 TEST_P(DataExchangeTest, OpeningShowsTheFields) {
-    ExchangeDlg dialog;
+    BoundDlg dialog;
     dialog.m_nPlace = 1000;
     dialog.m_dTemp = 23.5;
     dialog.m_strTime = u"12:34:56";
@@ -108,7 +83,7 @@ TEST_P(DataExchangeTest, DisplayWritesIntegersAsPercentDAndRealsAsPercentG15) {
         {4, 123456789012345678.0, "4", "1.23456789012346e+17"},
         {5, -2.5, "5", "-2.5"},
     };
-    ExchangeDlg dialog;
+    BoundDlg dialog;
     InspectModal(dialog, [&dialog, &cases](QWidget& window) {
         for (const auto& c : cases) {
             dialog.m_nPlace = c.place;
@@ -121,7 +96,7 @@ TEST_P(DataExchangeTest, DisplayWritesIntegersAsPercentDAndRealsAsPercentG15) {
 }
 
 TEST_P(DataExchangeTest, DisplayRewritesAControlOnlyWhenItsTextDiffers) {
-    ExchangeDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = u"1000,23.5,45,12:00";
     InspectModal(dialog, [&dialog](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -137,7 +112,7 @@ TEST_P(DataExchangeTest, DisplayRewritesAControlOnlyWhenItsTextDiffers) {
 }
 
 TEST_P(DataExchangeTest, SaveReadsEveryControlBack) {
-    ExchangeDlg dialog;
+    BoundDlg dialog;
     InspectModal(dialog, [&dialog](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
         ASSERT_NE(edit, nullptr);
@@ -183,7 +158,7 @@ TEST_P(DataExchangeTest, FailedReadTellsTheUserMovesTheFocusAndKeepsTheDialogOpe
         {"only the first failure", "ok", "abc", "x", integer, IDC_PLACE},
     };
     const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    ExchangeDlg dialog;
+    BoundDlg dialog;
     InspectModal(dialog, [&](QWidget& window) {
         ASSERT_EQ(ToQString(AfxGetApp()->GetAppName()), appName);
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -224,7 +199,7 @@ TEST_P(DataExchangeTest, FailedReadTellsTheUserMovesTheFocusAndKeepsTheDialogOpe
 }
 
 TEST_P(DataExchangeTest, UpdateDataTellsWhetherTheReadWentThrough) {
-    ExchangeDlg dialog;
+    BoundDlg dialog;
     InspectModal(dialog, [&dialog](QWidget& window) {
         SetLabelText(window, IDC_PLACE, "x");
         const MessageBoxes boxes;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "bound_dialog.h"
 #include "framework/data_exchange.h"
 #include "framework/message_box.h"
 #include "framework/qt_text.h"
@@ -25,20 +26,6 @@ namespace {
 // Would be bold "x" and " & y" as markup, and lose its ampersand as a
 // mnemonic.
 const QString kMarkup = QStringLiteral("<b>x</b> & y");
-
-class TextDlg : public CDialog {
-  public:
-    TextDlg() : CDialog(IDD_TEST) {}
-
-    CString m_strMessage;
-    CString m_strSender;
-
-  protected:
-    void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, IDC_MESSAGE, m_strMessage);
-        DDX_Text(pDX, IDC_SENDER, m_strSender);
-    }
-};
 
 // The width of the ink of an image, in its pixels: what differs from the
 // colour of its top left corner.
@@ -74,7 +61,7 @@ void ExpectDrawnLiterally(QLabel& label) {
 }
 
 TEST(PlainTextTest, LabelShowsMarkupLiterally) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strSender = FromQString(kMarkup);
     InspectModal(dialog, [](QWidget& window) {
         for (int id : {IDC_SENDER, IDC_MARKUP}) {
@@ -89,7 +76,7 @@ TEST(PlainTextTest, LabelShowsMarkupLiterally) {
 }
 
 TEST(PlainTextTest, EditShowsMarkupLiterally) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = FromQString(kMarkup);
     InspectModal(dialog, [](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);

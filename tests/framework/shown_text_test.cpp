@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "bound_dialog.h"
 #include "framework/base/stand_ins.h"
 #include "framework/data_exchange.h"
 #include "framework/qt_text.h"
@@ -28,23 +29,6 @@
 #include "tests/support/run_modal.h"
 
 namespace {
-
-class TextDlg : public CDialog {
-  public:
-    TextDlg() : CDialog(IDD_TEST) {}
-
-    CString m_strMessage;
-    CString m_strSender;
-    CString m_strTime;
-
-  protected:
-    void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, IDC_MESSAGE, m_strMessage);
-        DDV_MaxChars(pDX, IDC_MESSAGE, m_strMessage, 255);
-        DDX_Text(pDX, IDC_SENDER, m_strSender);
-        DDX_Text(pDX, IDC_TIME, m_strTime);
-    }
-};
 
 // Built unit for unit, so the expectation itself looks for no byte-order mark.
 QString Units(std::u16string_view text) {
@@ -71,7 +55,7 @@ std::size_t SplitFieldCount(std::u16string_view text) {
 using Seen = std::vector<std::pair<std::string, QString>>;
 
 Seen ShowEverywhere(const CString& text) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = text;
     dialog.m_strSender = text;
     dialog.m_strTime = text;
@@ -163,7 +147,7 @@ constexpr std::u16string_view kSpoofs[] = {
 TEST(ShownTextTest, FieldsShowLeftToRightInTheOrderTheyCame) {
     for (const std::u16string_view sent : kSpoofs) {
         SCOPED_TRACE(Units(sent).toStdString());
-        TextDlg dialog;
+        BoundDlg dialog;
         dialog.m_strMessage = dialog.m_strTime = CString(std::u16string(sent));
         InspectModal(dialog, [&](QWidget& window) {
             auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -184,7 +168,7 @@ TEST(ShownTextTest, FieldsShowLeftToRightInTheOrderTheyCame) {
 }
 
 TEST(ShownTextTest, TheLeftmostGlyphIsTheFirstCharacterSent) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(std::u16string(kSpoofs[0]));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -196,7 +180,7 @@ TEST(ShownTextTest, TheLeftmostGlyphIsTheFirstCharacterSent) {
 // Each paragraph of the edit keeps its fields in order, even when a field
 // runs over a line end.
 TEST(ShownTextTest, EveryParagraphOfTheEditIsLaidOutLeftToRight) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(std::u16string(u"x\n\u05D0 5,,6,,7\n\u0627,8"));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -225,7 +209,7 @@ TEST(ShownTextTest, CopyGivesTheShownText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Units(c.sent).toStdString());
-        TextDlg dialog;
+        BoundDlg dialog;
         dialog.m_strMessage = CString(std::u16string(c.sent));
         InspectModal(dialog, [&](QWidget& window) {
             auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -246,7 +230,7 @@ TEST(ShownTextTest, CopyGivesTheShownText) {
 TEST(ShownTextTest, ValueFieldsShowEveryInvisibleCharacter) {
     const std::u16string sent =
         u"a\u200Db,1,2,c\u200Dd \U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F";
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = dialog.m_strTime = CString(sent);
     InspectModal(dialog, [&](QWidget& window) {
         dialog.SetControlValueFields(IDC_MESSAGE, 3);
@@ -272,7 +256,7 @@ TEST(ShownTextTest, ValueFieldsShowEveryInvisibleCharacter) {
 // would be shown, so a text with direction controls is not written anew on
 // every refresh, which would flicker and lose the selection.
 TEST(ShownTextTest, UnchangedTextIsNotWrittenAgain) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(std::u16string(u"\u202E\u05D0 1000,\u2067x"));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -295,7 +279,7 @@ TEST(ShownTextTest, TheEditKeepsTheTextItWasGiven) {
                                          u"a\u2028b",  u"a\u2029b", u"a\uFDD0b", u"\uFDD1"};
     for (const std::u16string_view text : texts) {
         SCOPED_TRACE(Units(text).toStdString());
-        TextDlg dialog;
+        BoundDlg dialog;
         dialog.m_strMessage = CString(std::u16string(text));
         InspectModal(dialog, [&](QWidget& window) {
             auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -312,7 +296,7 @@ TEST(ShownTextTest, TheEditKeepsTheTextItWasGiven) {
 
 // What the user types is the edit's text from then on.
 TEST(ShownTextTest, TypingReplacesTheGivenText) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(u"10:15\r\n");
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
@@ -328,7 +312,7 @@ TEST(ShownTextTest, TypingReplacesTheGivenText) {
 // of it: the limit of 255 counts the text as sent, typing and reading back
 // alike.
 TEST(ShownTextTest, TheLayersMarksCountForNoLimit) {
-    TextDlg dialog;
+    BoundDlg dialog;
     dialog.m_strMessage = CString(std::u16string(254, u'\u05D0'));
     InspectModal(dialog, [&](QWidget& window) {
         auto* edit = Control<QPlainTextEdit>(window, IDC_MESSAGE);
