@@ -132,6 +132,14 @@ QImage Bench::Grab(int id) {
     return ControlOf(id).grab().toImage();
 }
 
+QString Bench::CopyMessage() {
+    QWidget& message = ControlOf(kMessage);
+    message.setFocus();
+    QTest::keyClick(&message, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&message, Qt::Key_C, Qt::ControlModifier);
+    return ClipboardText();
+}
+
 QString ClipboardText() {
     return QGuiApplication::clipboard()->text();
 }

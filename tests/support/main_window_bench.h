@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tests/support/loopback_bench.h"
 #include "tests/support/main_window_driver.h"
@@ -55,6 +56,12 @@ class Bench {
     // Sends a datagram to the bench's endpoint from 127.0.0.1 and waits until
     // it waits there; fails the test when it does not arrive.
     LoopbackBench::Arrival Send(std::string_view payload) const { return m_loopback.Send(payload); }
+
+    // A datagram from 127.0.0.1 that the script hands the window at its next
+    // receive, as arrived at that time; no socket is involved.
+    void Deliver(std::string bytes, std::chrono::system_clock::time_point arrived) {
+        m_script.Deliver({.bytes = std::move(bytes), .arrival = arrived});
+    }
 
     // Runs the window modally under a watchdog, `body` inside its loop (see
     // RunModal); Inspect fails the test when the body ends it.
@@ -107,6 +114,10 @@ class Bench {
 
     // The control's pixels as it paints them now.
     QImage Grab(int id);
+
+    // Select All and Copy in the message field from the keyboard, as a user
+    // copies the message; returns what the clipboard then holds.
+    QString CopyMessage();
 
   private:
     LoopbackBench m_loopback;

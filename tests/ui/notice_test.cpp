@@ -90,11 +90,6 @@ struct Arrival {
 // The window on the bench, with dates in Japanese form.
 class WindowNotices : public testing::Test {
   protected:
-    // A datagram as the script hands it to the window, arrived at that time.
-    void Deliver(std::string payload, system_clock::time_point arrived) {
-        bench.Script().Deliver({.bytes = std::move(payload), .arrival = arrived});
-    }
-
     const ScopedQtLocale dates{QLocale(QLocale::Japanese, QLocale::Japan)};
     Bench bench;
 };
@@ -184,8 +179,8 @@ TEST_F(WindowNotices, DatagramsThatWaitedInTheQueueKeepTheirArrivalTimes) {
 TEST_F(WindowNotices, RowKeepsItsTimeWhenAnotherRowChanges) {
     const Arrival first = kMorning;
     const Arrival second = kMorning + 1s;
-    Deliver("1000,1,1,a", first.earliest);
-    Deliver("2000,2,2,b", second.earliest);
+    bench.Deliver("1000,1,1,a", first.earliest);
+    bench.Deliver("2000,2,2,b", second.earliest);
     Bench::SetNow(second.earliest + 3min + 20s);
     bench.Run([&](QDialog&) {
         bench.Start();
@@ -205,7 +200,7 @@ TEST_F(WindowNotices, RowKeepsItsTimeWhenAnotherRowChanges) {
 // Markup in a value shows as the characters it is made of.
 TEST_F(WindowNotices, ValuesCutOffByTheirBoxesShowWholeAndLiterallyInTheirTooltips) {
     const std::string time = "<b>10:15:02</b> &amp; " + std::string(150, 't');
-    Deliver("1000,123456789.123456789,45," + time, kMorning);
+    bench.Deliver("1000,123456789.123456789,45," + time, kMorning);
     Bench::SetNow(kMorning + 3min + 30s);
     const QString arrival = "受信: " + JapaneseTime(kMorning) + "（3分前）";
     // A line too long for a screen shows in pieces (the layer's tests say
@@ -233,7 +228,7 @@ TEST_F(WindowNotices, ValuesCutOffByTheirBoxesShowWholeAndLiterallyInTheirToolti
 
 // However long a text, its tooltip opens on the screen and within it.
 TEST_F(WindowNotices, ToolTipOfALongMessageFitsTheScreen) {
-    Deliver(std::string(255, 'w'), kMorning);
+    bench.Deliver(std::string(255, 'w'), kMorning);
     bench.Run([&](QDialog&) {
         bench.Start();
         bench.Tick();

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QPlainTextEdit>
-#include <QTest>
 #include <QTimer>
 #include <optional>
 #include <string>
@@ -123,15 +122,10 @@ TEST_F(MainWindowReception, WhatTheWindowShowsReadsBackOnOk) {
 
 // Copy in the message field gives the text as it came.
 TEST_F(MainWindowReception, CopiedMessageIsTheDatagramsText) {
-    bench.Run([&](QDialog& dialog) {
+    bench.Run([&](QDialog&) {
         bench.Start();
         bench.SendAndTick("1000,23.5,45,10:15");
-        auto* message = Control<QPlainTextEdit>(dialog, kMessage);
-        ASSERT_NE(message, nullptr);
-        message->setFocus();
-        QTest::keyClick(message, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(message, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(ClipboardText(), "1000,23.5,45,10:15");
+        EXPECT_EQ(bench.CopyMessage(), "1000,23.5,45,10:15");
     });
 }
 

@@ -54,19 +54,15 @@ QString LastAnnouncement() {
 
 class ScreenReader : public testing::Test {
   protected:
-    void Deliver(std::string payload, system_clock::time_point arrived) {
-        bench.Script().Deliver({.bytes = std::move(payload), .arrival = arrived});
-    }
-
     const ScopedQtLocale times{QLocale(QLocale::Japanese, QLocale::Japan)};
     Bench bench;
 };
 
 TEST_F(ScreenReader, ValuesAreNamedByWhatTheyAreWhatTheyShowAndWhenTheyCame) {
     const std::string longTime(150, 't');
-    Deliver("1000,23.5,45,10:15", kMorning);
-    Deliver("3010,-2.5,80," + longTime, kMorning + 1s);
-    Deliver("1000,24.5,50,10:17", kMorning + 1min);
+    bench.Deliver("1000,23.5,45,10:15", kMorning);
+    bench.Deliver("3010,-2.5,80," + longTime, kMorning + 1s);
+    bench.Deliver("1000,24.5,50,10:17", kMorning + 1min);
     const struct {
         int id;
         QString name;
@@ -125,7 +121,7 @@ TEST_F(ScreenReader, CaptionsLabelWhatFollowsThem) {
 }
 
 TEST_F(ScreenReader, MessageFieldIsNamedByItsCaptionAndTellsTheAgeOfItsMessage) {
-    Deliver("1000,23.5,45,10:15", kMorning);
+    bench.Deliver("1000,23.5,45,10:15", kMorning);
     bench.Run([&](QDialog&) {
         EXPECT_EQ(bench.AccessibleText(kMessage, QAccessible::Name), "受信メッセージ");
         EXPECT_EQ(CaptionOf(bench.Accessible(kMessage)), "受信メッセージ");
@@ -160,7 +156,7 @@ TEST_F(ScreenReader, StartAndEachNewReadingAreAnnouncedWithoutTakingTheFocus) {
     };
     auto arrival = kMorning;
     for (const auto& reading : readings) {
-        Deliver(reading.sent, arrival += 1s);
+        bench.Deliver(reading.sent, arrival += 1s);
     }
     bench.Run([&](QDialog& window) {
         bench.ControlOf(IDC_BUTTON_START).setFocus(Qt::TabFocusReason);

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <string>
@@ -168,13 +167,11 @@ TEST_F(Spoofing, CopyGivesTheShownCharacters) {
             bench.SendAndTick(sent);
             auto* edit = Control<QPlainTextEdit>(window, kMessage);
             ASSERT_NE(edit, nullptr);
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-            EXPECT_EQ(ClipboardText().toStdString(), bench.Text(kMessage));
-            EXPECT_EQ(ClipboardText().size(), edit->toPlainText().size() -
-                                                  edit->toPlainText().count(QChar(0x2066)) -
-                                                  edit->toPlainText().count(QChar(0x2069)));
+            const QString copied = bench.CopyMessage();
+            EXPECT_EQ(copied.toStdString(), bench.Text(kMessage));
+            EXPECT_EQ(copied.size(), edit->toPlainText().size() -
+                                         edit->toPlainText().count(QChar(0x2066)) -
+                                         edit->toPlainText().count(QChar(0x2069)));
         });
     }
 }
