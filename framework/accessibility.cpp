@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "controls.h"
+#include "edit_accessible.h"
 #include "qt_text.h"
 
 namespace {
@@ -149,6 +151,9 @@ QAccessibleInterface* LayerInterfaces(const QString&, QObject* object) {
     }
     if (auto* notice = dynamic_cast<Notice*>(object)) {
         return new NoticeAccessible(notice);
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(object)) {
+        return CreateEditAccessible(edit);
     }
     return nullptr;
 }

@@ -14,8 +14,6 @@ packages=(
     qt6-translations-l10n
     # The dialogs ask for "MS UI Gothic"; IPA P Gothic stands in for it.
     fonts-ipafont-gothic fontconfig
-    # The shown-text tests shape emoji sequences in a reading's note.
-    fonts-noto-color-emoji
     # Locales the conversion tests read from the environment.
     locales
     # The smoke test of the real executable runs it on a real X server.
@@ -27,7 +25,8 @@ packages=(
     # catalogue makes of it, and its hardening.
     dpkg-dev file git desktop-file-utils appstream appstream-compose lintian devscripts
     # The fonts the package suggests, so that the tests see the toolkit fall
-    # back on them for what IPA P Gothic lacks.
+    # back on them for what IPA P Gothic lacks (emoji sequences in a reading's
+    # note shape with the colour emoji font).
     fonts-noto-cjk fonts-noto-color-emoji
     # make bench times the first paint through the X damage extension.
     libxdamage-dev

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
@@ -155,7 +157,7 @@ TEST_F(Spoofing, TheMessagesToolTipKeepsItsFieldsInOrder) {
 }
 
 // Select All and Copy in the message field give what it shows, with no
-// mark of the layer's before or inside it.
+// mark of the layer's before or inside it; so does what a screen reader reads.
 TEST_F(Spoofing, CopyGivesTheShownCharacters) {
     for (const char* sent : {"\xD7\x90,1,2,x",
                              "\xE2\x80\xAE"
@@ -172,6 +174,17 @@ TEST_F(Spoofing, CopyGivesTheShownCharacters) {
             EXPECT_EQ(copied.size(), edit->toPlainText().size() -
                                          edit->toPlainText().count(QChar(0x2066)) -
                                          edit->toPlainText().count(QChar(0x2069)));
+            // What a screen reader reads, as a value and character by character.
+            EXPECT_EQ(bench.AccessibleText(kMessage, QAccessible::Value).toStdString(),
+                      bench.Text(kMessage));
+            QAccessibleTextInterface* text = bench.Accessible(kMessage)->textInterface();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), bench.Text(kMessage));
+            int start = -1;
+            int end = -1;
+            text->selection(0, &start, &end);
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, text->characterCount()) << "the selection in what shows";
         });
     }
 }
