@@ -1,6 +1,8 @@
 #include "morvane_app.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "framework/base/system_error.h"
@@ -18,6 +20,25 @@ namespace {
 // program cannot start.
 bool LacksResources(int error) {
     return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS;
+}
+
+// Someone who started the program from a terminal looks there first: a second
+// copy would otherwise open a window that never shows a reading, and say
+// nothing. The reason is the system's, in the user's language.
+void ReportEndpointFailure(int error) {
+    const unsigned port = reception::kReadingPort;
+    if (error == EADDRINUSE) {
+        std::fprintf(stderr,
+                     "%s: UDP port %u is already in use by another program; "
+                     "this window will show no readings\n",
+                     program_invocation_short_name, port);
+    } else {
+        std::fprintf(stderr,
+                     "%s: UDP port %u could not be opened (%s); "
+                     "this window will show no readings\n",
+                     program_invocation_short_name, port, std::strerror(error));
+    }
+    std::fflush(stderr);
 }
 
 }  // namespace
@@ -42,7 +63,8 @@ bool CMorvaneApp::InitInstance() {
     SetRegistryKey(u"アプリケーション ウィザードで生成されたローカル アプリケーション");
 
     // A port that cannot be bound stops nothing: the window opens anyway,
-    // never shows a reading, and says why where the user looks for it.
+    // never shows a reading, and says why where the user looks for it: in
+    // its tooltips, and on the terminal.
     int openError = 0;
     const winsock::SOCKET sock = reception::OpenEndpoint(reception::kReadingPort, openError);
     if (LacksResources(openError)) {
@@ -50,6 +72,9 @@ bool CMorvaneApp::InitInstance() {
         ReportStartFailure("UDP port " + std::to_string(reception::kReadingPort) +
                            " could not be opened: " + SystemErrorText(openError).ToUtf8());
         return false;
+    }
+    if (openError != 0) {
+        ReportEndpointFailure(openError);
     }
     CMorvaneDlg dlg(nullptr, sock);
     dlg.SetEndpointError(openError);

@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -17,9 +19,11 @@
 #include <optional>
 
 #include "accessibility.h"
+#include "focus_look.h"
 #include "icon_data.h"
 #include "menu.h"
 #include "qt_text.h"
+#include "shortened_text.h"
 
 namespace {
 
@@ -69,6 +73,18 @@ class EditControl final : public QPlainTextEdit {
     void SetLimit(int nChars) { m_limit = nChars; }
 
   protected:
+    // The caret alone is hard to find: with the focus, the frame takes the
+    // focus colour, as focused line edits have it. The scroll area paints its
+    // frame in its paint event; the viewport covers the rest.
+    bool event(QEvent* event) override {
+        const bool handled = QPlainTextEdit::event(event);
+        if (event->type() == QEvent::Paint && hasFocus() && frameWidth() > 0) {
+            DrawFocusFrame(*this, rect(), frameWidth(),
+                           FocusColour(palette(), {QPalette::Window, QPalette::Base}));
+        }
+        return handled;
+    }
+
     // Copying (and dragging, and the selection) gives what is shown, less the
     // layer's own marks.
     QMimeData* createMimeDataFromSelection() const override {
@@ -123,9 +139,61 @@ class ButtonControl final : public QPushButton {
     using QPushButton::QPushButton;
 
   protected:
+    // The default button's outline is the style's focus outline too, so a
+    // focused button gets a ring of its own inside, on its face, in the
+    // colour of its text: the style keeps that readable on whatever face it
+    // gives the button (a default one's is tinted with the highlight).
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (hasFocus()) {
+            DrawFocusFrame(*this, rect().adjusted(kRingInset, kRingInset, -kRingInset, -kRingInset),
+                           kRingWidth, palette().color(QPalette::ButtonText));
+        }
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         QPushButton::mousePressEvent(event);
         event->accept();
+    }
+
+  private:
+    static constexpr int kRingInset = 3;
+    static constexpr int kRingWidth = 1;
+};
+
+// What a label paints of its text.
+QString DisplayedText(const QLabel& label) {
+    return ShortenedToFit(label.text(), label.font(), label.contentsRect().size());
+}
+
+// Paints a label's text cut, for display only, when it does not fit the
+// label's box: the leading characters that fit and "…". The label's text
+// (read back, put whole in its tooltip, read by a screen reader) stays whole.
+// A text that fits is painted by the label itself as ever.
+class ShortenedDisplay final : public QObject {
+  public:
+    explicit ShortenedDisplay(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        auto* label = static_cast<QLabel*>(watched);
+        const QString displayed = DisplayedText(*label);
+        if (displayed == label->text()) {
+            return false;
+        }
+        // As the toolkit paints a plain text label.
+        QPainter painter(label);
+        const Qt::LayoutDirection direction =
+            label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags =
+            static_cast<int>(QStyle::visualAlignment(direction, label->alignment()).toInt()) |
+            Qt::TextExpandTabs;
+        label->style()->drawItemText(&painter, label->contentsRect(), flags, label->palette(),
+                                     label->isEnabled(), displayed, label->foregroundRole());
+        return true;
     }
 };
 
@@ -147,6 +215,7 @@ QWidget* Create(const ControlTemplate& control, QWidget* dialog) {
             label->setTextFormat(Qt::PlainText);
             label->setText(text);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            new ShortenedDisplay(label);
             return label;
         }
         case ControlKind::Edit: {
@@ -227,10 +296,7 @@ void SetControlText(QWidget* control, const CString& text) {
 
 bool ControlTextFits(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        // The measure that lays out the templates' own texts.
-        const QSizeF needed = TextExtent(label->font(), label->text());
-        const QRect box = label->contentsRect();
-        return needed.width() <= box.width() && needed.height() <= box.height();
+        return DisplayedText(*label) == label->text();
     }
     if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
         const QTextDocument* document = edit->document();

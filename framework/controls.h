@@ -22,7 +22,9 @@ CString ControlText(const QWidget* control);
 // flickers and an edit keeps its selection.
 void SetControlText(QWidget* control, const CString& text);
 // Whether the control's whole text shows inside its box: a label's lines
-// as they are, an edit's wrapped to its width. True for other kinds.
+// as they are (spaces and line ends at the end aside; a label that does not
+// fit shows its text cut, with "…"), an edit's wrapped to its width. True
+// for other kinds.
 bool ControlTextFits(const QWidget* control);
 // The first nFields comma-separated fields of the control's text are values
 // read from it: every invisible character in them shows as a stand-in.

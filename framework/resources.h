@@ -17,6 +17,10 @@ const DialogTemplate* FindDialogTemplate(unsigned id);
 const MenuTemplate* FindMenuResource(unsigned id);
 // Empty when there is no such string.
 std::u16string_view FindStringResource(unsigned id);
+// The layer's own string that tells how many lines of a tooltip the screen
+// has no room for, %1 the number; each executable's table gives it in its
+// language.
+inline constexpr unsigned kIdsToolTipMoreLines = 0xF1F0;
 
 // One image of an icon resource: a PNG file with alpha.
 struct IconImage {

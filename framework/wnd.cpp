@@ -79,6 +79,9 @@ void CWnd::InvalidateRect(std::nullptr_t, bool) {
 bool CWnd::UpdateData(bool bSaveAndValidate) {
     CDataExchange dx(this, bSaveAndValidate);
     DoDataExchange(&dx);
+    if (!bSaveAndValidate && m_widget != nullptr) {
+        RefreshOpenToolTip(m_widget);
+    }
     return !dx.Failed();
 }
 

@@ -44,7 +44,8 @@ class CWnd : public CCmdTarget {
     // The display direction (false) writes every bound control from the
     // fields; the save direction (true) reads them back and stops at the
     // first that does not read, after telling the user. Returns whether the
-    // exchange went through.
+    // exchange went through. An open tooltip of the window's is worked out
+    // again after the display direction, so it tells of what now shows.
     bool UpdateData(bool bSaveAndValidate = true);
 
     // Runs the message's handler now (WM_COMMAND: the command in wParam, as a

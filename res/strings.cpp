@@ -33,6 +33,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_AGE_MINUTES, u"%1分前"},
     {IDS_AGE_HOURS, u"%1時間前"},
     {IDS_AGE_DAYS, u"%1日前"},
+    {kIdsToolTipMoreLines, u"…ほか%1行"},
     {IDS_RECEIVING, u"受信中: 2秒ごとに1件"},
     {IDS_PORT_IN_USE,
      u"ポート50001を開けませんでした。別のプログラムがすでにポート50001を使っています。"

@@ -45,6 +45,8 @@ locales_wanted=(
     ja_JP.SJIS:ja_JP:SHIFT_JIS ko_KR.EUC-KR:ko_KR:EUC-KR ru_RU.KOI8-R:ru_RU:KOI8-R
     he_IL.ISO-8859-8:he_IL:ISO-8859-8 th_TH.TIS-620:th_TH:TIS-620
 )
+# Dates in tooltips are tried in the American order too.
+locales_wanted+=(en_US.UTF-8:en_US:UTF-8)
 
 # What make run needs; the rest serves the tests and the benchmarks.
 run_packages=(

@@ -6,12 +6,14 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QThread>
+#include <cerrno>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
 
 #include "reception/endpoint.h"
+#include "tests/support/captured_stderr.h"
 #include "tests/support/case_name.h"
 #include "tests/support/dialog_endings.h"
 #include "tests/support/loopback.h"
@@ -27,14 +29,25 @@ namespace {
 
 constexpr const char* kReading = "1000,23.5,45,10:15";
 
-// The tooltip and the description of a control of the window.
+// The line a program started from a terminal writes there when its port is
+// taken, named as it was started.
+std::string TakenPortLine() {
+    return std::string(program_invocation_short_name) +
+           ": UDP port 50001 is already in use by another program; "
+           "this window will show no readings\n";
+}
+
+// The tooltip and the description of a control of the window, read as the
+// pointer passes over it.
 std::pair<QString, QString> NoticeOf(QWidget& window, int id) {
     QWidget* control = Control(window, id);
     if (control == nullptr) {
         ADD_FAILURE() << "no control " << id;
         return {};
     }
-    return {ShownToolTip(*control), control->accessibleDescription()};
+    std::pair<QString, QString> notice{ShownToolTip(*control), control->accessibleDescription()};
+    PointerLeaves(*control);
+    return notice;
 }
 
 // Whether this process could bind the reading port right now.
@@ -86,9 +99,12 @@ TEST_P(ProgramLife, ShowsReadingsOnTheReadingPortAndClosesTheSocketAfterTheWindo
         GetParam().end(window);
         EXPECT_FALSE(window.isVisible());
     });
+    const CapturedStderr terminal;
     EXPECT_FALSE(app.InitInstance()) << "the program ends without a message loop";
     EXPECT_TRUE(sawWindow);
     EXPECT_TRUE(ReadingPortIsFree()) << "the socket is closed once the window has closed";
+    EXPECT_EQ(terminal.Text().find(": UDP port"), std::string::npos)
+        << "a free port is no failure: " << terminal.Text();
 }
 
 // Every way of ending the window ends the program.
@@ -124,9 +140,16 @@ TEST(ProgramOnATakenPort, OpensTheWindowWhichNeverShowsAReading) {
         EXPECT_EQ(ShownTexts(window), OpeningTexts());
         QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
     });
+    const CapturedStderr terminal;
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(sawWindow);
     reception::CloseEndpoint(holder);
+    // Said before the window opens, once.
+    const std::string said = terminal.Text();
+    const std::size_t line = said.find(TakenPortLine());
+    EXPECT_NE(line, std::string::npos) << said;
+    EXPECT_TRUE(line == 0 || said[line - 1] == '\n') << said;
+    EXPECT_EQ(said.find(": UDP port", line + TakenPortLine().size()), std::string::npos) << said;
 }
 
 }  // namespace

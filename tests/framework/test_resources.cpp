@@ -85,9 +85,16 @@ const MenuTemplate* FindMenuResource(unsigned id) {
     return id == IDR_TEST_MENU ? &kTestMenu : nullptr;
 }
 
-// The tests show no icon and one string of the resources.
+// The tests show no icon; of strings, one of their own and the layer's.
 std::u16string_view FindStringResource(unsigned id) {
-    return id == IDS_TEST_FORMAT ? u"%2 nach %1, %3 bleibt, 100%" : std::u16string_view();
+    switch (id) {
+        case IDS_TEST_FORMAT:
+            return u"%2 nach %1, %3 bleibt, 100%";
+        case kIdsToolTipMoreLines:
+            return u"... %1 more";
+        default:
+            return {};
+    }
 }
 
 std::span<const IconImage> FindIconResource(unsigned) {

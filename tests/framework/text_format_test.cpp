@@ -32,17 +32,20 @@ class LocalTimeTest : public testing::Test {
     QLocale m_before;
 };
 
-TEST_F(LocalTimeTest, InTheShortFormOfTheUsersLocaleWithSeconds) {
+// One form per line: numbers only, a four-digit year, the locale's order.
+TEST_F(LocalTimeTest, NumericDateInTheLocalesOrderThenTheTimeWithSeconds) {
     const struct {
         QLocale locale;
         const char16_t* shown;
     } cases[] = {
+        // The C locale's short form names the month in English.
+        {QLocale::c(), u"2026-12-22 10:15:02"},
         {QLocale(QLocale::Japanese, QLocale::Japan), u"2026/12/22 10:15:02"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), u"12/22/26 10:15:02 AM"},
-        {QLocale(QLocale::German, QLocale::Germany), u"22.12.26 10:15:02"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), u"12/22/2026 10:15:02 AM"},
+        {QLocale(QLocale::German, QLocale::Germany), u"22.12.2026 10:15:02"},
         // The seconds take the separator of the minutes.
         {QLocale(QLocale::Finnish, QLocale::Finland), u"22.12.2026 10.15.02"},
-        {QLocale(QLocale::Korean, QLocale::SouthKorea), u"26. 12. 22. 오전 10:15:02"},
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), u"2026. 12. 22. 오전 10:15:02"},
     };
     // Local time, and a part of a second that is dropped, not rounded.
     const QDateTime local(QDate(2026, 12, 22), QTime(10, 15, 2, 999));

@@ -100,6 +100,9 @@ void Bench::Leave() {
 }
 
 Bench::ToolTip Bench::OpenToolTip(int id) {
+    // From elsewhere: a tooltip closed by a click or Esc opens again only
+    // after the pointer has left its control.
+    Leave();
     Hover(id);
     ToolTip tip{ShownToolTip(ControlOf(id)), {}, {}};
     if (tip.text.isEmpty()) {

@@ -95,10 +95,10 @@ class Bench {
     void Hover(int id);
     void Leave();
 
-    // The tooltip that resting the pointer on a control opens, as the toolkit
-    // asks for it: its text as shown (markup rendered, so escaped markup
-    // reads literally), its size and the screen it opens on. Empty text when
-    // none opens.
+    // The tooltip that resting the pointer on a control opens, the pointer
+    // coming from the window's bare surface, as the toolkit asks for it: its
+    // text as shown (markup rendered, so escaped markup reads literally), its
+    // size and the screen it opens on. Empty text when none opens.
     struct ToolTip {
         QString text;
         QSize size;

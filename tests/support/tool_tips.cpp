@@ -24,9 +24,18 @@ QString ShownToolTip(QWidget& control) {
     const QPoint inside(control.width() / 2, control.height() / 2);
     QHelpEvent help(QEvent::ToolTip, inside, control.mapToGlobal(inside));
     QApplication::sendEvent(&control, &help);
+    return OpenToolTipText();
+}
+
+QString OpenToolTipText() {
     if (!QToolTip::isVisible()) {
         return {};
     }
     const QString text = QToolTip::text();
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+void PointerLeaves(QWidget& control) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&control, &leave);
 }

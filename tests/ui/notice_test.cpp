@@ -203,27 +203,25 @@ TEST_F(WindowNotices, ValuesCutOffByTheirBoxesShowWholeAndLiterallyInTheirToolti
     bench.Deliver("1000,123456789.123456789,45," + time, kMorning);
     Bench::SetNow(kMorning + 3min + 30s);
     const QString arrival = "受信: " + JapaneseTime(kMorning) + "（3分前）";
-    // A line too long for a screen shows in pieces of 64 characters at most,
-    // broken after a space where one is near the end of a piece.
-    const QString t42(42, u't'), t64(64, u't'), t44(44, u't'), t22(22, u't');
+    // A line too long for a screen shows in pieces (the layer's tests say
+    // where it breaks): here, only that every character shows.
+    const QString t150(150, u't');
     const struct {
         int id;
         QString whole;  // empty for a value that fits its box
     } cases[] = {
-        {kMessage,
-         "1000,123456789.123456789,45,<b>10:15:02</b> &amp; \n" + t64 + "\n" + t64 + "\n" + t22},
+        {kMessage, "1000,123456789.123456789,45,<b>10:15:02</b> &amp; " + t150},
         {kSender, ""},
         {IDC_STATIC_PLACE1, ""},
         {IDC_STATIC_TEMP1, "123456789.123457"},
         {IDC_STATIC_HUMID1, ""},
-        {IDC_STATIC_TIME1, "<b>10:15:02</b> &amp; " + t42 + "\n" + t64 + "\n" + t44},
+        {IDC_STATIC_TIME1, "<b>10:15:02</b> &amp; " + t150},
     };
     bench.Run([&](QDialog&) {
         bench.Start();
         bench.Tick();
         for (const auto& c : cases) {
-            EXPECT_EQ(bench.ToolTipOf(c.id), c.whole.isEmpty() ? arrival : arrival + "\n" + c.whole)
-                << c.id;
+            EXPECT_EQ(bench.ToolTipOf(c.id).remove(u'\n'), arrival + c.whole) << c.id;
         }
     });
 }
@@ -303,10 +301,12 @@ TEST(WindowOnAFailedSocket, PortLabelGivesTheSystemsReason) {
     for (const auto& c : cases) {
         Bench bench(winsock::INVALID_SOCKET, c.error);
         bench.Run([&](QDialog&) {
-            EXPECT_EQ(bench.ToolTipOf(IDC_STATIC_PORT), c.told);
+            // The tooltip breaks its line after the full stop.
+            const QString shown = QString(c.told).replace("。こ", "。\nこ");
+            EXPECT_EQ(bench.ToolTipOf(IDC_STATIC_PORT), shown);
             EXPECT_EQ(bench.ControlOf(IDC_STATIC_PORT).accessibleDescription(), c.told);
             bench.Start();
-            EXPECT_EQ(bench.ToolTipOf(IDC_BUTTON_START), c.told);
+            EXPECT_EQ(bench.ToolTipOf(IDC_BUTTON_START), shown);
         });
     }
 }
