@@ -8,6 +8,7 @@
 #include "framework/string_resource.h"
 #include "test_resources.h"
 #include "tests/support/cstring_printer.h"
+#include "tests/support/qt_locale.h"
 
 namespace {
 
@@ -24,16 +25,8 @@ TEST(TextFormatTest, StringOfTheResourcesTakesItsTexts) {
     EXPECT_EQ(text, CString());
 }
 
-class LocalTimeTest : public testing::Test {
-  protected:
-    ~LocalTimeTest() override { QLocale::setDefault(m_before); }
-
-  private:
-    QLocale m_before;
-};
-
 // One form per line: numbers only, a four-digit year, the locale's order.
-TEST_F(LocalTimeTest, NumericDateInTheLocalesOrderThenTheTimeWithSeconds) {
+TEST(LocalTimeTest, NumericDateInTheLocalesOrderThenTheTimeWithSeconds) {
     const struct {
         QLocale locale;
         const char16_t* shown;
@@ -52,7 +45,7 @@ TEST_F(LocalTimeTest, NumericDateInTheLocalesOrderThenTheTimeWithSeconds) {
     const std::chrono::system_clock::time_point time(
         std::chrono::milliseconds(local.toMSecsSinceEpoch()));
     for (const auto& c : cases) {
-        QLocale::setDefault(c.locale);
+        const ScopedQtLocale locale(c.locale);
         EXPECT_EQ(FormatLocalTime(time), CString(c.shown)) << c.locale.name().toStdString();
     }
 }

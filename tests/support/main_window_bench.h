@@ -6,6 +6,7 @@
 // window while it runs.
 
 #include <QAccessible>
+#include <QDateTime>
 #include <QDialog>
 #include <QImage>
 #include <QRect>
@@ -25,6 +26,12 @@
 #include "ui/morvane_dlg.h"
 
 namespace main_window {
+
+// A time well in the past, on a whole second: 2026/12/22 10:15:02 local time,
+// for scripted arrivals whose tooltips and names a test writes out.
+inline const std::chrono::system_clock::time_point kMorning =
+    std::chrono::system_clock::from_time_t(
+        QDateTime(QDate(2026, 12, 22), QTime(10, 15, 2)).toSecsSinceEpoch());
 
 class Bench {
   public:

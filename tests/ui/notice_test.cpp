@@ -94,10 +94,6 @@ class WindowNotices : public testing::Test {
     Bench bench;
 };
 
-// A time well in the past, on a whole second.
-const system_clock::time_point kMorning =
-    system_clock::from_time_t(QDateTime(QDate(2026, 12, 22), QTime(10, 15, 2)).toSecsSinceEpoch());
-
 TEST_F(WindowNotices, NothingToTellBeforeTheFirstReading) {
     bench.Run([&](QDialog&) {
         const auto expectNothing = [&](const char* when) {

@@ -29,10 +29,6 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::system_clock;
 
-// A time well in the past, on a whole second: 10:15:02 local time.
-const system_clock::time_point kMorning =
-    system_clock::from_time_t(QDateTime(QDate(2026, 12, 22), QTime(10, 15, 2)).toSecsSinceEpoch());
-
 // The window's timers that run now.
 std::vector<QTimer*> RunningTimers(const QWidget& window) {
     std::vector<QTimer*> running;
@@ -50,9 +46,6 @@ bool ToolTipCloses() {
 
 class OpenToolTip : public testing::Test {
   protected:
-    void Deliver(std::string payload, system_clock::time_point arrived) {
-        bench.Script().Deliver({.bytes = std::move(payload), .arrival = arrived});
-    }
     // Fires the timer that a tooltip runs while it is open; fails the test
     // when there is not exactly one beside the poll timer.
     void AgeTicks() {
@@ -79,8 +72,8 @@ TEST_F(OpenToolTip, FollowsANewReadingAndTheClock) {
         {"Message", kMessage, QString::fromStdString(longer)},
     };
     for (const auto& c : cases) {
-        Deliver("1000,23.5,45,10:15", kMorning);
-        Deliver(longer, kMorning + 20s);
+        bench.Deliver("1000,23.5,45,10:15", kMorning);
+        bench.Deliver(longer, kMorning + 20s);
         Bench::SetNow(kMorning + 4s);
         bench.Run([&](QDialog&) {
             bench.Start();
@@ -109,8 +102,8 @@ TEST_F(OpenToolTip, FollowsANewReadingAndTheClock) {
 // closes it and ends nothing; it then stays closed, through hovering and
 // ticks, until the pointer has left. With none open, Esc ends the window.
 TEST_F(OpenToolTip, ClosesAsTheUserClosesItAndEscEndsTheWindowOnlyWithNoneOpen) {
-    Deliver("1000,23.5,45,10:15", kMorning);
-    Deliver("1000,1,2,3", kMorning + 1s);
+    bench.Deliver("1000,23.5,45,10:15", kMorning);
+    bench.Deliver("1000,1,2,3", kMorning + 1s);
     Bench::SetNow(kMorning + 3s);
     const ModalRun run = bench.Run([&](QDialog& window) {
         bench.Start();
@@ -143,7 +136,7 @@ TEST_F(OpenToolTip, ClosesAsTheUserClosesItAndEscEndsTheWindowOnlyWithNoneOpen) 
 // Before 「受信開始」 nothing runs, after it the poll timer alone; an open
 // tooltip adds its own for as long as it is open.
 TEST_F(OpenToolTip, RunsATimerOnlyWhileOpen) {
-    Deliver("1000,23.5,45,10:15", kMorning);
+    bench.Deliver("1000,23.5,45,10:15", kMorning);
     bench.Run([&](QDialog& window) {
         EXPECT_TRUE(RunningTimers(window).empty());
         bench.Start();
@@ -173,7 +166,7 @@ TEST_F(OpenToolTip, FitsTheScreenAndKeepsBlankLines) {
     };
     Bench::SetNow(kMorning + 3s);
     for (const auto& c : cases) {
-        Deliver(c.payload, kMorning);
+        bench.Deliver(c.payload, kMorning);
         bench.Run([&](QDialog&) {
             bench.Start();
             bench.Tick();
@@ -186,7 +179,7 @@ TEST_F(OpenToolTip, FitsTheScreenAndKeepsBlankLines) {
             bench.Leave();
         });
     }
-    Deliver("1000,1,2,\n\n\n10:15", kMorning);
+    bench.Deliver("1000,1,2,\n\n\n10:15", kMorning);
     bench.Run([&](QDialog&) {
         bench.Start();
         bench.Tick();
@@ -195,7 +188,7 @@ TEST_F(OpenToolTip, FitsTheScreenAndKeepsBlankLines) {
     });
     // More lines than the screen holds: those that fit, the last of which
     // counts the rest.
-    Deliver("1000,1,2," + std::string(200, '\n') + "X", kMorning);
+    bench.Deliver("1000,1,2," + std::string(200, '\n') + "X", kMorning);
     bench.Run([&](QDialog&) {
         bench.Start();
         bench.Tick();

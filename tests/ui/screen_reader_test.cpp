@@ -20,10 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A time well in the past, on a whole second.
-const system_clock::time_point kMorning =
-    system_clock::from_time_t(QDateTime(QDate(2026, 12, 22), QTime(10, 15, 2)).toSecsSinceEpoch());
-
 // The text of the caption a control is tied to, as a screen reader finds it;
 // empty for none.
 QString CaptionOf(QAccessibleInterface* control) {
