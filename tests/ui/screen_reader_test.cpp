@@ -177,6 +177,8 @@ TEST_F(ScreenReader, StartAndEachNewReadingAreAnnouncedWithoutTakingTheFocus) {
         {"2000,1e400,5", "場所コード2000: inf ℃、5 ％、"},
         // No row changes: the message is said.
         {"hello,1", "受信: hello,1"},
+        // What a sender writes is said as written, a %2 of its own too.
+        {"1000,1,2,%2%1", "場所コード1000: 1 ℃、2 ％、%2%1"},
     };
     auto arrival = kMorning;
     for (const auto& reading : readings) {
