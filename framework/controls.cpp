@@ -172,7 +172,15 @@ QString DisplayedText(const QLabel& label) {
 // A text that fits is painted by the label itself as ever.
 class ShortenedDisplay final : public QObject {
   public:
-    explicit ShortenedDisplay(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+    // The layout has measured the template text already: a label that first
+    // paints it as laid out is not measured again.
+    ShortenedDisplay(QLabel* label, const QString& text, const DialogLayout::Placement& placement)
+        : QObject(label) {
+        label->installEventFilter(this);
+        if (placement.textFits && (text.isEmpty() || !text.back().isSpace())) {
+            last_ = {text, placement.font, placement.rect.size(), text};
+        }
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -180,7 +188,7 @@ class ShortenedDisplay final : public QObject {
             return false;
         }
         auto* label = static_cast<QLabel*>(watched);
-        const QString displayed = DisplayedText(*label);
+        const QString& displayed = Displayed(*label);
         if (displayed == label->text()) {
             return false;
         }
@@ -195,12 +203,34 @@ class ShortenedDisplay final : public QObject {
                                      label->isEnabled(), displayed, label->foregroundRole());
         return true;
     }
+
+  private:
+    // Measuring is the costly part of painting: a label painted again with
+    // the same text, font and box shows what it showed.
+    struct Shown {
+        QString text;
+        QFont font;
+        QSize box;
+        QString displayed;
+    };
+
+    const QString& Displayed(const QLabel& label) {
+        const QSize box = label.contentsRect().size();
+        if (!last_ || last_->text != label.text() || last_->font != label.font() ||
+            last_->box != box) {
+            last_ = {label.text(), label.font(), box, DisplayedText(label)};
+        }
+        return last_->displayed;
+    }
+
+    std::optional<Shown> last_;
 };
 
 // Icons show at the system icon size, from the control's top left corner.
 constexpr int kIconSize = 32;
 
-QWidget* Create(const ControlTemplate& control, QWidget* dialog) {
+QWidget* Create(const ControlTemplate& control, const DialogLayout::Placement& placement,
+                QWidget* dialog) {
     const QString text = ToShownQString(CString(control.text));
     switch (control.kind) {
         case ControlKind::PushButton: {
@@ -215,7 +245,7 @@ QWidget* Create(const ControlTemplate& control, QWidget* dialog) {
             label->setTextFormat(Qt::PlainText);
             label->setText(text);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            new ShortenedDisplay(label);
+            new ShortenedDisplay(label, text, placement);
             return label;
         }
         case ControlKind::Edit: {
@@ -244,7 +274,7 @@ int ValueFields(const QWidget* control) {
 
 QWidget* CreateControl(const ControlTemplate& control, const DialogLayout::Placement& placement,
                        QWidget* dialog) {
-    QWidget* widget = Create(control, dialog);
+    QWidget* widget = Create(control, placement, dialog);
     if (control.id != kNoId) {
         widget->setObjectName(QString::number(control.id));
     }

@@ -74,6 +74,7 @@ void FitStaticTexts(const DialogTemplate& dialog, DialogLayout& layout) {
         const QString text = ToShownQString(CString(control.text));
         const QSizeF needed = TextExtent(placement.font, text);
         if (Fits(needed, placement.rect)) {
+            placement.textFits = true;
             continue;
         }
         const QPoint room = RoomFor(placement.rect, layout.controls, layout.clientSize);
@@ -82,8 +83,11 @@ void FitStaticTexts(const DialogTemplate& dialog, DialogLayout& layout) {
                                  rect.right(), std::max(room.x(), rect.right())));
         rect.setBottom(std::clamp(rect.top() + static_cast<int>(std::ceil(needed.height())) - 1,
                                   rect.bottom(), std::max(room.y(), rect.bottom())));
-        for (int pixels = placement.font.pixelSize() - 1;
-             pixels >= kMinTextPixels && !Fits(TextExtent(placement.font, text), rect); --pixels) {
+        for (int pixels = placement.font.pixelSize() - 1;; --pixels) {
+            placement.textFits = Fits(TextExtent(placement.font, text), rect);
+            if (placement.textFits || pixels < kMinTextPixels) {
+                break;
+            }
             placement.font.setPixelSize(pixels);
         }
     }

@@ -19,6 +19,8 @@ struct DialogLayout {
     struct Placement {
         QRect rect;
         QFont font;
+        // A static text's template text, measured in font, fits rect.
+        bool textFits = false;
     };
     std::vector<Placement> controls;  // in template order
 
