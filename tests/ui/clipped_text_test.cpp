@@ -64,6 +64,29 @@ TEST(ClippedValues, ShowTheLeadingCharactersThatFitAndAnEllipsis) {
     }
 }
 
+// The display follows each new text of the same label, cut or whole.
+TEST(ClippedValues, FollowTheLabelsLaterTexts) {
+    const struct {
+        const char* payload;
+        QString displayed;
+    } readings[] = {
+        {"1000,123456789.123456,45,10:15", "123…"},
+        {"1000,23.5,45,10:15", "23.5"},
+        {"1000,1e+300,45,10:15", "1e+…"},
+    };
+    Bench bench;
+    bench.Run([&](QDialog& window) {
+        bench.Start();
+        auto* label = Control<QLabel>(window, IDC_STATIC_TEMP1);
+        ASSERT_NE(label, nullptr);
+        for (const auto& r : readings) {
+            bench.SendAndTick(r.payload);
+            EXPECT_TRUE(LooksLike(window, *label, r.displayed)) << r.payload;
+        }
+        bench.Leave();
+    });
+}
+
 TEST(ClippedValues, OkReadsBackTheWholeText) {
     Bench bench;
     const ModalRun run = bench.Run([&](QDialog& window) {
